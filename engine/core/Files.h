@@ -1,0 +1,44 @@
+#pragma once
+// File-system helpers for everything the game writes or reads in its data folders. Every write goes
+// through atomicWrite, and every file name built from stored or downloaded text is checked with
+// isSafeFileName before it is joined to a folder.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng::files {
+
+inline constexpr std::size_t kDefaultMaxReadBytes = std::size_t{256} * 1024 * 1024;
+
+// Replaces `path` with `bytes` so that a crash or power loss at any moment leaves either the old file
+// or the new one, never a mix: the bytes go to a uniquely named temporary in the same folder, which is
+// flushed to disk, renamed over the target, and the folder itself is flushed so the rename is durable.
+// The parent folder must exist. On failure the temporary is removed, an error naming the path and the
+// system's reason is logged, and false is returned. Temporaries orphaned by a crash are named
+// ".<target name>.tmp-<pid>-<n>" and are never read back.
+bool atomicWrite(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole file as raw bytes. Fails (nullopt) when it cannot be opened or read, or when it holds more
+// than `maxBytes`; every failure except a missing file logs a warning naming the path.
+std::optional<std::string> readAll(const std::filesystem::path& path,
+                                   std::size_t maxBytes = kDefaultMaxReadBytes);
+
+// True for a single path component that is safe to join to a folder: not empty, not "." or "..", no
+// '/', '\\' or NUL, no ".." anywhere, at most 255 bytes.
+bool isSafeFileName(std::string_view name);
+
+// True when nothing exists at `path` afterwards (including when nothing was there). File-system errors
+// are logged, never thrown.
+bool removeFile(const std::filesystem::path& path);
+
+// False when the path does not exist or cannot be examined.
+bool exists(const std::filesystem::path& path);
+
+// Creates the folder and its missing parents. True when it is a folder afterwards; logs an error
+// otherwise.
+bool ensureDirectory(const std::filesystem::path& path);
+
+}  // namespace eng::files
