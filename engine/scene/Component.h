@@ -54,6 +54,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Transform;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;

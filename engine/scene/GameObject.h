@@ -81,6 +81,7 @@ class GameObject final : public Object {
 
  private:
   friend class Engine;
+  friend class SceneManager;
   friend class Transform;
   friend class Scene;
 

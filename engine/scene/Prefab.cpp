@@ -9,6 +9,8 @@ namespace eng {
 
 Prefab::Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 Prefab::~Prefab() = default;
+Prefab::Prefab(Prefab&&) noexcept = default;
+Prefab& Prefab::operator=(Prefab&&) noexcept = default;
 
 std::unique_ptr<GameObject> Prefab::build() const {
   try {

@@ -16,6 +16,8 @@ class Prefab {
 
   Prefab(std::string name, Builder builder);
   ~Prefab();
+  Prefab(Prefab&&) noexcept;
+  Prefab& operator=(Prefab&&) noexcept;
 
   const std::string& name() const { return name_; }
   // A new detached tree; null (and an error logged) when the builder fails.

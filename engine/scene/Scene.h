@@ -34,6 +34,7 @@ class Scene {
 
  private:
   friend class Engine;
+  friend class SceneManager;
   friend class Transform;
   friend class GameObject;
 

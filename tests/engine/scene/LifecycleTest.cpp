@@ -26,8 +26,8 @@ struct LifecycleCase {
 class LifecycleTest : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleTest, EventSequence) {
-  Engine engine;
   Journal journal;
+  Engine engine;
   GetParam().run(engine, journal);
   EXPECT_EQ(journal, GetParam().expected);
 }
@@ -236,8 +236,8 @@ TEST(LifecycleErrors, ExceptionInCallbackIsLoggedAndOthersRun) {
   struct Thrower : eng::Behaviour {
     void start() override { throw std::runtime_error("boom"); }
   };
-  Engine engine;
   Journal j;
+  Engine engine;
   eng::log::Capture capture;
   GameObject& a = GameObject::create("Plane");
   a.addComponent<Thrower>();

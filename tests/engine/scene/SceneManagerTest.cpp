@@ -31,8 +31,8 @@ void addRecordingScene(Engine& e, Journal& j, const std::string& name, int steps
 }
 
 TEST(SceneManagerTest, SingleLoadTakesEffectAtEndOfFrame) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "A");
   engine.sceneRegistry().setBuildList({"A"});
   GameObject::create("Old").addComponent<Recorder>(&j);
@@ -60,8 +60,8 @@ TEST(SceneManagerTest, SingleLoadTakesEffectAtEndOfFrame) {
 }
 
 TEST(SceneManagerTest, SceneLoadedEventAfterAwakeAndEnableBeforeStart) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "A");
   engine.scenes().sceneLoaded.add([&](eng::Scene& s, LoadSceneMode mode) {
     j.push_back("loaded " + s.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
@@ -73,8 +73,8 @@ TEST(SceneManagerTest, SceneLoadedEventAfterAwakeAndEnableBeforeStart) {
 }
 
 TEST(SceneManagerTest, AsyncProgressRisesToOne) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "Big", 4);
   auto op = engine.scenes().loadSceneAsync("Big");
   ASSERT_TRUE(op);
@@ -92,8 +92,8 @@ TEST(SceneManagerTest, AsyncProgressRisesToOne) {
 }
 
 TEST(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "A");
   auto op = engine.scenes().loadSceneAsync("A");
   op->allowSceneActivation = false;
@@ -108,8 +108,8 @@ TEST(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
 }
 
 TEST(SceneManagerTest, RoutineAwaitsAsyncLoad) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "A", 3);
   struct Waits : eng::Behaviour {
     Journal* j = nullptr;
@@ -127,8 +127,8 @@ TEST(SceneManagerTest, RoutineAwaitsAsyncLoad) {
 }
 
 TEST(SceneManagerTest, DontDestroyOnLoadSurvivesSingleLoad) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "A");
   addRecordingScene(engine, j, "B");
   engine.scenes().loadScene("A");
@@ -159,8 +159,8 @@ TEST(SceneManagerTest, UnknownSceneIsAnErrorAndNothingChanges) {
 }
 
 TEST(SceneManagerTest, AdditiveLoadKeepsActiveScene) {
-  Engine engine;
   Journal j;
+  Engine engine;
   addRecordingScene(engine, j, "Map");
   addRecordingScene(engine, j, "Details");
   engine.scenes().loadScene("Map");

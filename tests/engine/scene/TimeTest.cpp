@@ -33,7 +33,9 @@ TEST_P(FixedStepTest, StepsPerFrame) {
   engine.frame(0);  // start
   engine.runFrames(GetParam().frames, GetParam().frameLength);
   EXPECT_EQ(c.fixedSteps, GetParam().expectedSteps);
-  if (c.fixedSteps > 0) EXPECT_FLOAT_EQ(c.lastFixedDelta, 0.02f);
+  if (c.fixedSteps > 0) {
+    EXPECT_FLOAT_EQ(c.lastFixedDelta, 0.02f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedStepTest,
@@ -102,8 +104,8 @@ struct RoutineCase {
 class RoutineTimeScaleTest : public ::testing::TestWithParam<RoutineCase> {};
 
 TEST_P(RoutineTimeScaleTest, WaitsAndInvokes) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   auto& w = GameObject::create("W").addComponent<Waiter>();
   w.log = &log;
   eng::Time::setTimeScale(GetParam().timeScale);
@@ -123,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineTimeScaleTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoutineTest, FramesEndOfFrameAndChildren) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   auto& w = GameObject::create("W").addComponent<Waiter>();
   w.log = &log;
   w.startCoroutine(w.frames());
@@ -137,8 +139,8 @@ TEST(RoutineTest, FramesEndOfFrameAndChildren) {
 }
 
 TEST(RoutineTest, StopOnDeactivationNotOnDisable) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   GameObject& go = GameObject::create("W");
   auto& w = go.addComponent<Waiter>();
   w.log = &log;
