@@ -17,8 +17,9 @@ inline constexpr std::size_t kDefaultMaxReadBytes = std::size_t{256} * 1024 * 10
 // or the new one, never a mix: the bytes go to a uniquely named temporary in the same folder, which is
 // flushed to disk, renamed over the target, and the folder itself is flushed so the rename is durable.
 // The parent folder must exist. On failure the temporary is removed, an error naming the path and the
-// system's reason is logged, and false is returned. Temporaries orphaned by a crash are named
-// ".<target name>.tmp-<pid>-<n>" and are never read back.
+// system's reason is logged, and false is returned; when only the final folder flush fails the new
+// contents are already in place but not yet durable, which is still reported as a failure.
+// Temporaries orphaned by a crash are named ".<target name>.tmp-<pid>-<n>" and are never read back.
 bool atomicWrite(const std::filesystem::path& path, std::string_view bytes);
 
 // The whole file as raw bytes. Fails (nullopt) when it cannot be opened or read, or when it holds more

@@ -42,7 +42,8 @@ std::filesystem::path homeFolder() {
 
 std::filesystem::path Paths::installedDataDir(const std::filesystem::path& executable) {
   if (executable.empty()) return {};
-  std::filesystem::path data = (executable.parent_path() / ".." / "share" / "balsa" / "data").lexically_normal();
+  std::filesystem::path data =
+      (executable.parent_path() / ".." / "share" / "balsa" / "data").lexically_normal();
   std::error_code ec;
   return std::filesystem::is_directory(data, ec) ? data : std::filesystem::path{};
 }

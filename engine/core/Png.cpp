@@ -44,7 +44,8 @@ std::optional<Image> decode(std::string_view bytes, const DecodeLimits& limits) 
   if (bytes.size() > limits.maxBytes)
     return fail("cannot decode", std::to_string(bytes.size()) + " bytes is over the limit of " +
                                      std::to_string(limits.maxBytes));
-  if (bytes.find(kEndChunk) == std::string_view::npos) return fail("cannot decode", "truncated (no end chunk)");
+  if (bytes.find(kEndChunk) == std::string_view::npos)
+    return fail("cannot decode", "truncated (no end chunk)");
   png_image image = freshImage();
   ImageGuard guard(image);
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
@@ -53,8 +54,8 @@ std::optional<Image> decode(std::string_view bytes, const DecodeLimits& limits) 
   const std::uint64_t height = image.height;
   const auto maxSide = static_cast<std::uint64_t>(limits.maxDimension > 0 ? limits.maxDimension : 0);
   if (width == 0 || height == 0 || width > maxSide || height > maxSide || width * height > limits.maxPixels)
-    return fail("cannot decode", std::to_string(width) + "x" + std::to_string(height) +
-                                     " is over the size limit");
+    return fail("cannot decode",
+                std::to_string(width) + "x" + std::to_string(height) + " is over the size limit");
   image.format = PNG_FORMAT_RGBA;
   // 16-bit files without colour-space chunks are taken as sRGB-encoded like 8-bit ones, so a channel
   // keeps its high byte instead of being gamma-converted from linear.
@@ -72,10 +73,10 @@ std::optional<std::string> encode(const Image& source) {
   // Bounded well below 2^31 so the byte count and libpng's row stride cannot overflow.
   constexpr int kMaxSide = 1 << 20;
   if (source.width <= 0 || source.height <= 0 || source.width > kMaxSide || source.height > kMaxSide)
-    return fail("cannot encode", std::to_string(source.width) + "x" + std::to_string(source.height) +
-                                     " is not a valid size");
-  const std::uint64_t expected = std::uint64_t{4} * static_cast<std::uint64_t>(source.width) *
-                                 static_cast<std::uint64_t>(source.height);
+    return fail("cannot encode",
+                std::to_string(source.width) + "x" + std::to_string(source.height) + " is not a valid size");
+  const std::uint64_t expected =
+      std::uint64_t{4} * static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
   if (source.rgba.size() != expected)
     return fail("cannot encode", std::to_string(source.rgba.size()) + " bytes of pixels for " +
                                      std::to_string(source.width) + "x" + std::to_string(source.height) +

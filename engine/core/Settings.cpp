@@ -28,7 +28,8 @@ constexpr const char* kMinusInfinity = "-Infinity";
 
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-bool sameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
+bool sameValue(const std::variant<int, float, std::string>& a,
+               const std::variant<int, float, std::string>& b) {
   if (a.index() != b.index()) return false;
   if (const float* fa = std::get_if<float>(&a)) return sameBits(*fa, std::get<float>(b));
   return a == b;
@@ -178,8 +179,8 @@ void Settings::moveAside(const std::string& problem) {
                aside.string() + ": " + ec.message() + "; starting with defaults");
     return;
   }
-  log::error("settings: " + file_.string() + " is corrupt (" + problem + "); moved it to " +
-             aside.string() + " and starting with defaults");
+  log::error("settings: " + file_.string() + " is corrupt (" + problem + "); moved it to " + aside.string() +
+             " and starting with defaults");
 }
 
 bool Settings::save() {

@@ -51,7 +51,8 @@ std::string formatFixed(double value, int decimals, bool grouped) {
   // Exact digits: at most 309 before the point and 1074 after it.
   char buffer[1500];
   const int exactDigits = exactFractionDigits(magnitude);
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, exactDigits);
+  auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, exactDigits);
   std::string_view exact(buffer, static_cast<std::size_t>(written.ptr - buffer));
   std::size_t point = exact.find('.');
   std::string intDigits(exact.substr(0, point));
@@ -198,11 +199,11 @@ std::size_t whiteSpaceAt(std::string_view s, std::size_t i) {
   if (left >= 2 && byte(i) == 0xC2 && (byte(i + 1) == 0x85 || byte(i + 1) == 0xA0)) return 2;
   if (left < 3) return 0;
   const unsigned a = byte(i), b = byte(i + 1), c = byte(i + 2);
-  if (a == 0xE1 && b == 0x9A && c == 0x80) return 3;                              // U+1680
+  if (a == 0xE1 && b == 0x9A && c == 0x80) return 3;  // U+1680
   if (a == 0xE2 && b == 0x80 && ((c >= 0x80 && c <= 0x8A) || c == 0xA8 || c == 0xA9 || c == 0xAF))
-    return 3;                                                                     // U+2000..200A, 2028, 2029, 202F
-  if (a == 0xE2 && b == 0x81 && c == 0x9F) return 3;                              // U+205F
-  if (a == 0xE3 && b == 0x80 && c == 0x80) return 3;                              // U+3000
+    return 3;                                         // U+2000..200A, 2028, 2029, 202F
+  if (a == 0xE2 && b == 0x81 && c == 0x9F) return 3;  // U+205F
+  if (a == 0xE3 && b == 0x80 && c == 0x80) return 3;  // U+3000
   return 0;
 }
 
@@ -221,8 +222,8 @@ std::string formatF(double value, int decimals) { return formatFixed(value, deci
 
 std::string formatD(long long value, int minDigits) {
   // Through the unsigned magnitude so the most negative value has one.
-  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  unsigned long long magnitude =
+      value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   std::string digits = std::to_string(magnitude);
   const auto width = static_cast<std::size_t>(std::clamp(minDigits, 0, kMaxMinDigits));
   std::string out = value < 0 ? "-" : "";
@@ -260,8 +261,8 @@ std::string toLowerInvariant(std::string_view text) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::string trim(std::string_view text) {

@@ -74,7 +74,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries.size(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::entries.size();
+};
 
 // The member's name; a value with no name gives its number ("7", "-1").
 template <NamedEnum E>

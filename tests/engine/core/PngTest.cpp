@@ -55,7 +55,8 @@ std::uint32_t crc32(std::string_view bytes) {
 }
 
 void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
 }
 
 // A valid PNG whose header claims another size, with the header CRC fixed so only the size is wrong.
@@ -121,8 +122,8 @@ TEST(PngTest, OtherColourTypesAreConvertedToRgba) {
       {"palette 1-bit with transparency",
        writeWithFormat(2, 1, PNG_FORMAT_RGBA_COLORMAP, twoColourIndex, palette, 2), 3, 1,
        rgba({200, 100, 50, 0, 10, 20, 30, 255})},
-      {"palette 2-bit", writeWithFormat(2, 1, PNG_FORMAT_RGBA_COLORMAP, fourColourIndex, fourColours, 4), 3, 2,
-       rgba({50, 60, 70, 80, 9, 8, 7, 6})},
+      {"palette 2-bit", writeWithFormat(2, 1, PNG_FORMAT_RGBA_COLORMAP, fourColourIndex, fourColours, 4), 3,
+       2, rgba({50, 60, 70, 80, 9, 8, 7, 6})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +140,8 @@ TEST(PngTest, OtherColourTypesAreConvertedToRgba) {
 
 TEST(PngTest, TruncatedInputFailsCleanly) {
   const std::string whole = *eng::png::encode(noise(32, 32, 7));
-  const std::size_t cuts[] = {1, 7, 8, 16, 29, 33, 40, whole.size() / 2, whole.size() - 13, whole.size() - 12,
-                              whole.size() - 1};
+  const std::size_t cuts[] = {
+      1, 7, 8, 16, 29, 33, 40, whole.size() / 2, whole.size() - 13, whole.size() - 12, whole.size() - 1};
   for (std::size_t cut : cuts) {
     eng::log::Capture log;
     EXPECT_FALSE(eng::png::decode(whole.substr(0, cut))) << "cut at " << cut << " of " << whole.size();
@@ -161,8 +162,8 @@ TEST(PngTest, GarbageFailsCleanly) {
   const std::string signature = "\x89PNG\r\n\x1a\n";
   std::string flipped = *eng::png::encode(noise(16, 16, 9));
   flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);  // inside IDAT
-  const std::string inputs[] = {"",     "hello", signature, signature + random, signature + random + kEndChunk,
-                                random, flipped};
+  const std::string inputs[] = {
+      "", "hello", signature, signature + random, signature + random + kEndChunk, random, flipped};
   for (const std::string& input : inputs) {
     eng::log::Capture log;
     EXPECT_FALSE(eng::png::decode(input)) << input.size() << " bytes";
@@ -217,7 +218,12 @@ TEST(PngTest, EncodeRejectsInconsistentImages) {
   Image longBuffer = noise(3, 3, 1);
   longBuffer.rgba.push_back(0);
   const Image bad[] = {
-      shortBuffer, longBuffer, Image{}, Image{0, 3, {}}, Image{-1, 1, {1, 2, 3, 4}}, Image{2, 2, {1, 2, 3, 4}},
+      shortBuffer,
+      longBuffer,
+      Image{},
+      Image{0, 3, {}},
+      Image{-1, 1, {1, 2, 3, 4}},
+      Image{2, 2, {1, 2, 3, 4}},
   };
   for (const Image& image : bad) {
     eng::log::Capture log;

@@ -36,7 +36,8 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 std::vector<fs::path> corruptCopiesIn(const fs::path& folder) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) found.push_back(entry.path());
+    if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0)
+      found.push_back(entry.path());
   return found;
 }
 
@@ -101,10 +102,18 @@ TEST_F(SettingsTest, AKeyHoldsOneTypeAndWrongGettersReturnTheDefault) {
 }
 
 TEST_F(SettingsTest, SaveAndLoadRoundTripWithUnicodeKeysAndText) {
-  const std::string keys[] = {"plain", "", "h\xC3\xB6he", "\xE9\xAB\x98\xE5\xBA\xA6", "avi\xC3\xA3o \xF0\x9F\x9B\xA9",
+  const std::string keys[] = {"plain",
+                              "",
+                              "h\xC3\xB6he",
+                              "\xE9\xAB\x98\xE5\xBA\xA6",
+                              "avi\xC3\xA3o \xF0\x9F\x9B\xA9",
                               "with \"quotes\" and \\ and \n"};
-  const std::string texts[] = {"", "x", "line1\nline2\ttab", std::string("nul\0inside", 10),
-                               "\xE2\x9C\x88 \xD0\xB0\xD0\xB1", "{\"json\": [1, 2]}"};
+  const std::string texts[] = {"",
+                               "x",
+                               "line1\nline2\ttab",
+                               std::string("nul\0inside", 10),
+                               "\xE2\x9C\x88 \xD0\xB0\xD0\xB1",
+                               "{\"json\": [1, 2]}"};
   {
     Settings s(file());
     int i = 0;
@@ -270,7 +279,9 @@ void fillVersion(Settings& s, int version) {
     switch (i % 3) {
       case 0: s.setInt(key, i * 31 + version); break;
       case 1: s.setFloat(key, static_cast<float>(i) * (version ? 0.37f : 1.91f)); break;
-      default: s.setString(key, std::string(static_cast<std::size_t>(10 + i % 40), version ? 'b' : 'a')); break;
+      default:
+        s.setString(key, std::string(static_cast<std::size_t>(10 + i % 40), version ? 'b' : 'a'));
+        break;
     }
   }
 }
@@ -290,8 +301,8 @@ TEST_F(SettingsTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   ASSERT_NE(bytesA, bytesB);
 
   // Kill moments spread over a few saves so they land in every phase: writing, syncing, renaming.
-  const auto window = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4) +
-                      std::chrono::microseconds(200);
+  const auto window =
+      std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4) + std::chrono::microseconds(200);
   std::mt19937 rng(2024);
   std::uniform_int_distribution<long long> delay(0, window.count());
   int sawA = 0, sawB = 0;

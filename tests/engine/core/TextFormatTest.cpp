@@ -69,18 +69,18 @@ TEST(TextFormatTest, FixedAndGroupedFormats) {
       {-1e12, 0, "-1,000,000,000,000", "-1000000000000"},
       {1e23, 0, "99,999,999,999,999,991,611,392", "99999999999999991611392"},
       {1234.56, 1, "1,234.6", "1234.6"},
-      {0.05, 1, "0.1", "0.1"},       // 0.05000000000000000277...
+      {0.05, 1, "0.1", "0.1"},  // 0.05000000000000000277...
       {-0.05, 1, "-0.1", "-0.1"},
-      {0.35, 1, "0.3", "0.3"},       // 0.34999999999999997779...
-      {2.25, 1, "2.3", "2.3"},       // exact midpoint, away from zero
+      {0.35, 1, "0.3", "0.3"},  // 0.34999999999999997779...
+      {2.25, 1, "2.3", "2.3"},  // exact midpoint, away from zero
       {-2.25, 1, "-2.3", "-2.3"},
       {-0.04, 1, "0.0", "0.0"},
       {1e12, 1, "1,000,000,000,000.0", "1000000000000.0"},
-      {2.345, 2, "2.35", "2.35"},    // 2.34500000000000019...
-      {1.005, 2, "1.00", "1.00"},    // 1.00499999999999989...
+      {2.345, 2, "2.35", "2.35"},  // 2.34500000000000019...
+      {1.005, 2, "1.00", "1.00"},  // 1.00499999999999989...
       {0.125, 2, "0.13", "0.13"},
       {-0.125, 2, "-0.13", "-0.13"},
-      {9.995, 2, "9.99", "9.99"},    // 9.99499999999999921...
+      {9.995, 2, "9.99", "9.99"},  // 9.99499999999999921...
       {99.995, 2, "100.00", "100.00"},
       {-0.004, 2, "0.00", "0.00"},
       {-0.005, 2, "-0.01", "-0.01"},
@@ -205,9 +205,9 @@ TEST(TextFormatTest, Booleans) {
     std::optional<bool> expected;
   };
   const Case cases[] = {
-      {"true", true},     {"TRUE", true},       {" False ", false}, {"tRuE", true},
-      {"False", false},   {"1", std::nullopt},  {"yes", std::nullopt},
-      {"", std::nullopt}, {"truex", std::nullopt}, {"tru", std::nullopt},
+      {"true", true},          {"TRUE", true},        {" False ", false},    {"tRuE", true},
+      {"False", false},        {"1", std::nullopt},   {"yes", std::nullopt}, {"", std::nullopt},
+      {"truex", std::nullopt}, {"tru", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseBool(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -356,9 +356,9 @@ TEST(TextFormatTest, EnumParseTakesMemberNamesOnly) {
     std::optional<Wing> expected;
   };
   const Case cases[] = {
-      {"Mid", false, Wing::Mid},   {"mid", false, std::nullopt}, {"mid", true, Wing::Mid},
-      {"HIGH", true, Wing::High},  {"1", false, std::nullopt},   {"5", true, std::nullopt},
-      {"", false, std::nullopt},   {" Mid", false, std::nullopt}, {"Midd", true, std::nullopt},
+      {"Mid", false, Wing::Mid},  {"mid", false, std::nullopt},  {"mid", true, Wing::Mid},
+      {"HIGH", true, Wing::High}, {"1", false, std::nullopt},    {"5", true, std::nullopt},
+      {"", false, std::nullopt},  {" Mid", false, std::nullopt}, {"Midd", true, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(enumParse<Wing>(c.text, c.ignoreCase), c.expected) << '"' << c.text << '"';
