@@ -1,6 +1,67 @@
-#include "engine/core/Log.h"
+// balsa: the game. Plays in a window by default; --headless runs the same game without one.
 
-int main() {
-  eng::log::info("balsa");
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/balsa/CommandLine.h"
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/app/MainLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/ShutdownSignal.h"
+#include "engine/scene/Engine.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  balsa::ParseResult parsed = balsa::parseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "balsa: %s\n%s", parsed.error.c_str(), balsa::usageText().c_str());
+    return 2;
+  }
+  const balsa::Options& opt = parsed.options;
+  if (opt.help) {
+    std::fputs(balsa::usageText().c_str(), stdout);
+    return 0;
+  }
+  if (!opt.headless) {
+    // The windowed backend is not part of this build yet: play headless so the game still runs.
+    std::fprintf(stderr, "balsa: this build has no window backend yet; running headless\n");
+  }
+
+  eng::Paths paths = eng::Paths::defaults();
+  if (!opt.dataDir.empty()) paths.dataDir = opt.dataDir;
+  if (!paths.prepare()) {
+    std::fprintf(stderr, "balsa: cannot use the data folder %s\n", paths.dataDir.c_str());
+    return 1;
+  }
+  eng::log::setLogFile((paths.dataDir / "balsa.log").string());
+  eng::installShutdownSignalHandlers();
+
+  eng::EngineConfig config;
+  config.dataDir = paths.dataDir;
+  config.streamingAssetsDir = paths.streamingAssetsDir;
+  eng::Engine engine(config);
+  eng::Application::state().version = BALSA_VERSION;
+  content::registerAll(engine);
+
+  const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
+  if (!engine.sceneRegistry().contains(first)) {
+    std::fprintf(stderr, "balsa: there is no scene named '%s'\n", first.c_str());
+    return 1;
+  }
+  engine.scenes().loadScene(first);
+
+  eng::MainLoopOptions loop;
+  loop.frames = opt.frames;
+  loop.seconds = opt.seconds;
+  loop.fixedFrameRate = opt.fixedFrameRate;
+  if (opt.headless && loop.fixedFrameRate <= 0 && eng::Application::targetFrameRate() <= 0)
+    eng::Application::setTargetFrameRate(60);
+  eng::MainLoop mainLoop(engine, loop);
+  long frames = mainLoop.run();
+  eng::log::info("balsa: ran " + std::to_string(frames) + " frames");
+  eng::log::setLogFile("");
   return 0;
 }

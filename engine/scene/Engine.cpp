@@ -400,11 +400,11 @@ void Engine::runFixedSteps() {
   while (time_.fixedTime + step <= time_.time + 1e-6) {
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (auto& s : systems_) s->beforeFixedUpdate();
+    for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->beforeFixedUpdate();
     flushStarts();
     forEachReadyBehaviour([](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
-    for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
-    for (auto& s : systems_) s->afterFixedStep();
+    for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->fixedStep(time_.fixedDeltaTime);
+    for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->afterFixedStep();
     routines_.resumeFixedStep(clock());
     time_.inFixedStep = false;
   }
@@ -412,7 +412,7 @@ void Engine::runFixedSteps() {
 
 void Engine::frame(double realDt) {
   beginFrame(realDt);
-  for (auto& s : systems_) s->pollEvents();
+  for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->pollEvents();
   flushStarts();
   runFixedSteps();
   flushStarts();
@@ -420,13 +420,13 @@ void Engine::frame(double realDt) {
   routines_.resumeFrame(clock());
   if (time_.timeScale > 0) invokes_.run(time_.time);
   forEachReadyBehaviour([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
-  for (auto& s : systems_) s->render();
+  for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->render();
   routines_.resumeEndOfFrame(clock());
   processDestroys();
   scenes_->processPendingLoads();
   processDestroys();
   compactRegistries();
-  for (auto& s : systems_) s->endFrame();
+  for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->endFrame();
 }
 
 void Engine::runFrames(int count, double realDt) {
@@ -438,7 +438,7 @@ void Engine::shutdown() {
   shutDown_ = true;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken()) guarded(*b, "onApplicationQuit", [&] { b->onApplicationQuit(); });
-  for (auto& s : systems_) s->shutdown();
+  for (std::size_t si = 0; si < systems_.size(); ++si) systems_[si]->shutdown();
   scenes_->unloadAll();
   processDestroys();
   compactRegistries();

@@ -1,0 +1,95 @@
+#include "apps/balsa/CommandLine.h"
+
+#include "engine/core/TextFormat.h"
+
+namespace balsa {
+
+std::string usageText() {
+  return "Usage: balsa [options]\n"
+         "  --headless              run without a window, renderer or audio device\n"
+         "  --data-dir DIR          folder for settings, logs and saved files\n"
+         "                          (default: $XDG_DATA_HOME/balsa or ~/.local/share/balsa)\n"
+         "  --frames N              run N frames, then exit cleanly\n"
+         "  --seconds S             run S seconds of (simulated) time, then exit cleanly\n"
+         "  --fixed-frame-rate HZ   advance the clock by exactly 1/HZ per frame\n"
+         "  --seed N                seed of the global random source\n"
+         "  --scene NAME            start by loading that scene\n"
+         "  --help                  show this text\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        r.error = "option " + a + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    auto bad = [&](const std::string& v, const char* what) {
+      r.error = "option " + a + ": '" + v + "' is not " + what;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      auto v = value("a folder");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "option --data-dir needs a folder";
+        return r;
+      }
+      o.dataDir = *v;
+    } else if (a == "--frames") {
+      auto v = value("a frame count");
+      if (!v) return r;
+      auto n = eng::text::parseLong(*v);
+      if (!n || *n < 0) {
+        bad(*v, "a frame count (0 or more)");
+        return r;
+      }
+      o.frames = *n;
+    } else if (a == "--seconds") {
+      auto v = value("a number of seconds");
+      if (!v) return r;
+      auto s = eng::text::parseDouble(*v);
+      if (!s || *s < 0 || !(*s < 1e9)) {
+        bad(*v, "a number of seconds (0 or more)");
+        return r;
+      }
+      o.seconds = *s;
+    } else if (a == "--fixed-frame-rate") {
+      auto v = value("a rate in frames per second");
+      if (!v) return r;
+      auto s = eng::text::parseDouble(*v);
+      if (!s || !(*s > 0) || !(*s <= 10000)) {
+        bad(*v, "a rate in frames per second (above 0)");
+        return r;
+      }
+      o.fixedFrameRate = *s;
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return r;
+      auto n = eng::text::parseLong(*v);
+      if (!n || *n < 0 || *n > 4294967295LL) {
+        bad(*v, "a seed (0 to 4294967295)");
+        return r;
+      }
+      o.seed = static_cast<unsigned>(*n);
+    } else if (a == "--scene") {
+      auto v = value("a scene name");
+      if (!v) return r;
+      o.scene = *v;
+    } else {
+      r.error = "unknown option " + a;
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace balsa

@@ -1,0 +1,29 @@
+#pragma once
+// The options of the balsa executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace balsa {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;        // empty: the default data folder
+  long frames = -1;           // < 0: run until quit
+  double seconds = -1;        // < 0: run until quit
+  double fixedFrameRate = 0;  // 0: real clock
+  std::optional<unsigned> seed;
+  std::string scene;          // empty: the build's first scene
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // non-empty: the command line is wrong (exit status 2)
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace balsa

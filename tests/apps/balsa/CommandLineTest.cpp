@@ -1,0 +1,53 @@
+#include "apps/balsa/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  bool ok;
+  std::string errorFragment;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, ParsesOrNamesTheFault) {
+  balsa::ParseResult r = balsa::parseCommandLine(GetParam().args);
+  if (GetParam().ok) {
+    EXPECT_TRUE(r.error.empty()) << r.error;
+  } else {
+    EXPECT_NE(r.error.find(GetParam().errorFragment), std::string::npos) << r.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTest,
+    ::testing::Values(Case{{}, true, ""}, Case{{"--headless", "--frames", "10"}, true, ""},
+                      Case{{"--seconds", "2.5", "--fixed-frame-rate", "60", "--seed", "42"}, true, ""},
+                      Case{{"--data-dir", "/tmp/x", "--scene", "MENU_SCENE"}, true, ""},
+                      Case{{"--no-such-option"}, false, "unknown option --no-such-option"},
+                      Case{{"--frames"}, false, "--frames needs"}, Case{{"--frames", "-1"}, false, "not a frame count"},
+                      Case{{"--frames", "ten"}, false, "not a frame count"},
+                      Case{{"--seconds", "abc"}, false, "not a number of seconds"},
+                      Case{{"--fixed-frame-rate", "0"}, false, "above 0"},
+                      Case{{"--seed", "4294967296"}, false, "not a seed"}, Case{{"--data-dir", ""}, false, "needs"}));
+
+TEST(CommandLine, ValuesLandInOptions) {
+  auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",
+                                    "--fixed-frame-rate", "50", "--seed", "9", "--scene", "S"});
+  ASSERT_TRUE(r.error.empty());
+  const balsa::Options& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "D");
+  EXPECT_EQ(o.frames, 7);
+  EXPECT_DOUBLE_EQ(o.seconds, 1.5);
+  EXPECT_DOUBLE_EQ(o.fixedFrameRate, 50);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.scene, "S");
+}
+
+}  // namespace
