@@ -10,6 +10,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/ShutdownSignal.h"
 #include "engine/scene/Engine.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   }
   eng::log::setLogFile((paths.dataDir / "balsa.log").string());
   eng::installShutdownSignalHandlers();
+  if (opt.seed) eng::Random::global().setSeed(*opt.seed);
 
   eng::EngineConfig config;
   config.dataDir = paths.dataDir;
