@@ -13,6 +13,11 @@ struct Case {
   std::string errorFragment;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "balsa";
+  for (const auto& a : c.args) *os << ' ' << a;
+}
+
 class CommandLineTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, ParsesOrNamesTheFault) {

@@ -38,18 +38,19 @@ TEST(SceneManagerTest, SingleLoadTakesEffectAtEndOfFrame) {
   GameObject::create("Old").addComponent<Recorder>(&j);
   engine.frame(kFrame);
   eng::log::Capture capture;
+  // The loader lives in the scene being replaced, so it reports through a variable of the test.
   struct Loader : eng::Behaviour {
+    explicit Loader(std::string* seen) : seenActive(seen) {}
     void update() override {
-      if (!done) eng::scenes().loadScene("A");
-      done = true;
-      seenActive = eng::scenes().activeScene().name();
+      eng::scenes().loadScene("A");
+      *seenActive = eng::scenes().activeScene().name();
     }
-    bool done = false;
-    std::string seenActive;
+    std::string* seenActive;
   };
-  auto& loader = GameObject::create("Loader").addComponent<Loader>();
-  engine.frame(kFrame);  // loader starts and requests the load
-  EXPECT_EQ(loader.seenActive, "Untitled");
+  std::string seenActive;
+  GameObject::create("Loader").addComponent<Loader>(&seenActive);
+  engine.frame(kFrame);  // the loader starts and requests the load
+  EXPECT_EQ(seenActive, "Untitled");
   EXPECT_EQ(eng::scenes().activeScene().name(), "A");
   EXPECT_EQ(eng::scenes().activeScene().buildIndex(), 0);
   EXPECT_TRUE(capture.contains(eng::log::Level::Info, "Scene loaded: A (single)"));

@@ -25,6 +25,10 @@ struct FixedCase {
   int expectedSteps;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.frames << " frames of " << c.frameLength << " s";
+}
+
 class FixedStepTest : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedStepTest, StepsPerFrame) {
