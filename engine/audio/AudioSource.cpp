@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 // Moves `time` by `delta` seconds through a clip of `length`. False when a clip that does not loop
-// ran off either end.
+// reached the end it runs toward (0 when playing backwards).
 bool moveThrough(double& time, double delta, double length, bool loop) {
   time += delta;
   if (loop) {
@@ -22,7 +22,7 @@ bool moveThrough(double& time, double delta, double length, bool loop) {
     if (time < 0) time += length;
     return true;
   }
-  return time >= 0 && time < length;
+  return delta < 0 ? time > 0 : time < length;
 }
 
 }  // namespace
