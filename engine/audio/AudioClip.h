@@ -20,7 +20,7 @@ namespace eng {
 
 class AudioClip {
  public:
-  static constexpr int kMinFrequency = 1000;    // sample frames per second
+  static constexpr int kMinFrequency = 1000;  // sample frames per second
   static constexpr int kMaxFrequency = 192000;
   // Values (frames × channels) one clip may hold: about six minutes of 44.1 kHz stereo, 128 MiB.
   static constexpr std::size_t kMaxValues = std::size_t{1} << 25;

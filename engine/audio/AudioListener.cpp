@@ -22,8 +22,8 @@ void AudioListener::onDisable() {
 
 void AudioListener::trackMotion(double seconds) {
   const Vector3 position = transform().position();
-  velocity_ = (hasLastPosition_ && seconds > 0) ? (position - lastPosition_) / static_cast<float>(seconds)
-                                                : Vector3::zero();
+  velocity_ =
+      (hasLastPosition_ && seconds > 0) ? (position - lastPosition_) / static_cast<float>(seconds) : Vector3::zero();
   lastPosition_ = position;
   hasLastPosition_ = true;
 }

@@ -79,8 +79,8 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     return;
   }
   const double start = startTime(*clip);
-  oneShots_.push_back({AudioSystem::newVoiceKey(), std::move(clip), start, math::clamp01(volumeScale),
-                       Time::frameCount()});
+  oneShots_.push_back(
+      {AudioSystem::newVoiceKey(), std::move(clip), start, math::clamp01(volumeScale), Time::frameCount()});
   if (!registered_) AudioSystem::current().addSource(*this);
 }
 
@@ -104,12 +104,12 @@ void AudioSource::unPause() {
   for (OneShot& s : oneShots_) s.startFrame = startFrame_;
 }
 
-bool AudioSource::isPlaying() const {
-  return isActiveAndEnabled() && !paused_ && (playing_ || !oneShots_.empty());
-}
+bool AudioSource::isPlaying() const { return isActiveAndEnabled() && !paused_ && (playing_ || !oneShots_.empty()); }
 
 void AudioSource::setVolume(float volume) { volume_ = math::clamp01(volume); }
-void AudioSource::setPitch(float pitch) { pitch_ = std::isnan(pitch) ? 1.0f : math::clamp(pitch, -kMaxPitch, kMaxPitch); }
+void AudioSource::setPitch(float pitch) {
+  pitch_ = std::isnan(pitch) ? 1.0f : math::clamp(pitch, -kMaxPitch, kMaxPitch);
+}
 
 void AudioSource::setTime(float seconds) {
   if (!clip_ || std::isnan(seconds)) return;
@@ -173,8 +173,8 @@ void AudioSource::advance(double seconds, long frame, bool listenerPaused) {
 
 void AudioSource::trackMotion(double seconds) {
   const Vector3 position = transform().position();
-  velocity_ = (hasLastPosition_ && seconds > 0) ? (position - lastPosition_) / static_cast<float>(seconds)
-                                                : Vector3::zero();
+  velocity_ =
+      (hasLastPosition_ && seconds > 0) ? (position - lastPosition_) / static_cast<float>(seconds) : Vector3::zero();
   lastPosition_ = position;
   hasLastPosition_ = true;
 }

@@ -78,6 +78,7 @@ class AudioSource : public Component {
   int timeSamples() const;
   void setTimeSamples(int samples);
 
+  // On by default: the clip starts whenever the source becomes enabled without a clip under way.
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool play) { playOnAwake_ = play; }
   float spatialBlend() const { return spatialBlend_; }

@@ -34,8 +34,10 @@ std::size_t readStream(void* out, std::size_t size, std::size_t count, void* sou
 int seekStream(void* source, ogg_int64_t offset, int whence) {
   auto* s = static_cast<MemoryStream*>(source);
   ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s->at);
-  else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s->bytes.size());
+  if (whence == SEEK_CUR)
+    base = static_cast<ogg_int64_t>(s->at);
+  else if (whence == SEEK_END)
+    base = static_cast<ogg_int64_t>(s->bytes.size());
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > static_cast<ogg_int64_t>(s->bytes.size())) return -1;
   s->at = static_cast<std::size_t>(target);
@@ -75,10 +77,12 @@ std::shared_ptr<AudioClip> OggDecoder::decode(std::string name, std::string_view
     log::warning("AudioClip \"" + name + "\": not a usable Ogg Vorbis file: " + problem);
     return nullptr;
   };
-  if (bytes.size() > AudioClip::kMaxFileBytes) return fail("larger than " + std::to_string(AudioClip::kMaxFileBytes) + " bytes");
+  if (bytes.size() > AudioClip::kMaxFileBytes)
+    return fail("larger than " + std::to_string(AudioClip::kMaxFileBytes) + " bytes");
   MemoryStream stream{bytes, 0};
   VorbisFile file;
-  if (const int result = file.open(stream); result != 0) return fail("it does not open (error " + std::to_string(result) + ")");
+  if (const int result = file.open(stream); result != 0)
+    return fail("it does not open (error " + std::to_string(result) + ")");
   const vorbis_info* info = ov_info(file.get(), -1);
   if (!info) return fail("it has no stream information");
   const int channels = info->channels;
@@ -86,7 +90,8 @@ std::shared_ptr<AudioClip> OggDecoder::decode(std::string name, std::string_view
   if (channels != 1 && channels != 2) return fail(std::to_string(channels) + " channels are not supported");
   if (ov_streams(file.get()) != 1) return fail("chained streams are not supported");
   const ogg_int64_t declared = ov_pcm_total(file.get(), -1);
-  if (declared > 0 && static_cast<std::uint64_t>(declared) * static_cast<std::uint64_t>(channels) > AudioClip::kMaxValues)
+  if (declared > 0 &&
+      static_cast<std::uint64_t>(declared) * static_cast<std::uint64_t>(channels) > AudioClip::kMaxValues)
     return fail("more than " + std::to_string(AudioClip::kMaxValues) + " values");
 
   std::vector<float> values;

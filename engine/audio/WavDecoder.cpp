@@ -109,7 +109,8 @@ std::shared_ptr<AudioClip> WavDecoder::decode(std::string name, std::string_view
     log::warning("AudioClip \"" + name + "\": not a usable WAV file: " + problem);
     return nullptr;
   };
-  if (bytes.size() > AudioClip::kMaxFileBytes) return fail("larger than " + std::to_string(AudioClip::kMaxFileBytes) + " bytes");
+  if (bytes.size() > AudioClip::kMaxFileBytes)
+    return fail("larger than " + std::to_string(AudioClip::kMaxFileBytes) + " bytes");
   const Reader r(bytes);
   if (bytes.size() < 12 || r.tag(0) != "RIFF" || r.tag(8) != "WAVE") return fail("no RIFF/WAVE header");
 

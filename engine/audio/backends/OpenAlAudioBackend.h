@@ -8,6 +8,10 @@
 // (the distance model is off). The device's doppler shift thus comes from each source's relative
 // velocity alone, which the engine has scaled by that source's doppler level.
 //
+// The device plays in real time. When the frame clock runs apart from it (a fixed frame rate), the
+// engine's clock still decides where a voice starts, jumps and ends; the device is only told again
+// on those changes.
+//
 // After the device is open, failures (no more sources, no memory for a buffer) log one warning for the
 // backend's life and the voices concerned stay silent.
 

@@ -1,5 +1,3 @@
-#include "engine/audio/AudioClip.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "tests/support/TempDir.h"
@@ -119,8 +118,8 @@ TEST(AudioClipTest, LoadAssetReadsFromTheStreamingAssetsFolder) {
   config.streamingAssetsDir = dir.path();
   eng::Engine engine(config);
   // A 16-bit mono WAV of two frames.
-  std::string wav("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x04\0\0\0\0\x40\0\xc0",
-                  48);
+  std::string wav(
+      "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x04\0\0\0\0\x40\0\xc0", 48);
   std::filesystem::create_directories(dir / "sounds");
   balsa::test::writeFile(dir / "sounds" / "click.wav", wav);
 

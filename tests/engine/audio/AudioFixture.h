@@ -47,7 +47,9 @@ class AudioFixture : public ::testing::Test {
 
   void frames(int count = 1) { engine.runFrames(count, kFrame); }
 
-  std::vector<eng::AudioBackend::Voice> voicesOf(const eng::AudioSource& s) { return backend().voicesOf(s.instanceId()); }
+  std::vector<eng::AudioBackend::Voice> voicesOf(const eng::AudioSource& s) {
+    return backend().voicesOf(s.instanceId());
+  }
 };
 
 }  // namespace balsa::test

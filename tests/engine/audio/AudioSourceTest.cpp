@@ -1,15 +1,14 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "tests/engine/audio/AudioFixture.h"
 #include "engine/scene/Behaviour.h"
+#include "tests/engine/audio/AudioFixture.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "engine/audio/AudioSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "engine/audio/AudioSynth.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -26,7 +25,7 @@ float largestLoopStep(const AudioClip& clip) {
 TEST(AudioSynthTest, LoopToneFitsWholeCyclesIntoTheLoop) {
   const int samples = 8000 * 3 / 10;  // 0.3 s
   const double tone = AudioSynth::loopTone(441, samples, kRate);
-  EXPECT_NEAR(tone, 440.0, 1e-9);  // 132 cycles in 0.3 s
+  EXPECT_NEAR(tone, 440.0, 1e-9);                                       // 132 cycles in 0.3 s
   EXPECT_NEAR(AudioSynth::loopTone(1, samples, kRate), 1 / 0.3, 1e-9);  // never fewer than one
 
   auto clip = AudioClip::fromFunction("tone", 0.3, kRate, [&](double t) {

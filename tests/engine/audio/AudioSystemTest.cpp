@@ -1,8 +1,7 @@
-#include "engine/audio/AudioSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioRolloffMode.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/scene/Transform.h"
@@ -76,8 +75,8 @@ TEST_F(AudioSystemTest, VoicesArePlacedRelativeToTheListener) {
   frames(1);
   const auto v = voicesOf(s);
   ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].position, Vector3(0, 0, 7));    // 7 units ahead of the listener
-  EXPECT_FLOAT_EQ(v[0].gain, 0.5f * 0.5f);      // volume × linear fade halfway from 2 to 12
+  EXPECT_EQ(v[0].position, Vector3(0, 0, 7));  // 7 units ahead of the listener
+  EXPECT_FLOAT_EQ(v[0].gain, 0.5f * 0.5f);     // volume × linear fade halfway from 2 to 12
 }
 
 TEST_F(AudioSystemTest, VelocitiesAreEstimatedFromMovementPerFrame) {
@@ -92,7 +91,7 @@ TEST_F(AudioSystemTest, VelocitiesAreEstimatedFromMovementPerFrame) {
   EXPECT_EQ(s.velocity(), Vector3::zero());  // seen once: no estimate yet
   for (int i = 1; i <= 2; ++i) {
     s.transform().setPosition({0, 0, 100.0f - 10.0f * static_cast<float>(i)});  // 40 units/s toward the listener
-    ears.transform().setPosition({2.0f * static_cast<float>(i), 0, 0});          // 8 units/s sideways
+    ears.transform().setPosition({2.0f * static_cast<float>(i), 0, 0});         // 8 units/s sideways
     frames(1);
   }
   EXPECT_EQ(s.velocity(), Vector3(0, 0, -40));

@@ -1,5 +1,3 @@
-#include "engine/audio/OggDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggDecoder.h"
 #include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
 

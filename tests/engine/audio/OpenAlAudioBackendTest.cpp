@@ -1,5 +1,3 @@
-#include "engine/audio/backends/OpenAlAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/backends/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
 

@@ -1,9 +1,9 @@
-#include "engine/audio/SpatialMix.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "engine/audio/SpatialMix.h"
 
 namespace {
 

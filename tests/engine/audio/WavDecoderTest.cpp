@@ -1,5 +1,3 @@
-#include "engine/audio/WavDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 
 namespace {
