@@ -42,7 +42,7 @@ void putSample(std::string& out, float v, std::uint16_t encoding, int bits) {
   for (int b = 0; b < bits; b += 8) out += static_cast<char>((static_cast<std::uint64_t>(s) >> b) & 0xFF);
 }
 
-struct WavSpec {
+struct WavLayout {
   std::uint16_t encoding = 1;  // 1 integer PCM, 3 float
   int channels = 1;
   int rate = 8000;
@@ -51,7 +51,7 @@ struct WavSpec {
   bool listChunk = false;  // an odd-sized chunk to skip before the data
 };
 
-std::string makeWav(const WavSpec& w, const std::vector<float>& values) {
+std::string makeWav(const WavLayout& w, const std::vector<float>& values) {
   std::string fmt;
   put16(fmt, w.extensible ? 0xFFFE : w.encoding);
   put16(fmt, static_cast<std::uint32_t>(w.channels));
@@ -88,7 +88,7 @@ std::string makeWav(const WavSpec& w, const std::vector<float>& values) {
 
 struct FormatCase {
   const char* name;
-  WavSpec spec;
+  WavLayout layout;
   float tolerance;
 };
 
@@ -99,11 +99,11 @@ class WavFormatTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(WavFormatTest, DecodesEveryValue) {
   const FormatCase& c = GetParam();
   const std::vector<float> values = {0.0f, 0.5f, -0.5f, 0.25f, -1.0f, 0.75f};
-  auto clip = WavDecoder::decode("w", makeWav(c.spec, values));
+  auto clip = WavDecoder::decode("w", makeWav(c.layout, values));
   ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->channels(), c.spec.channels);
-  EXPECT_EQ(clip->frequency(), c.spec.rate);
-  EXPECT_EQ(clip->samples(), static_cast<int>(values.size()) / c.spec.channels);
+  EXPECT_EQ(clip->channels(), c.layout.channels);
+  EXPECT_EQ(clip->frequency(), c.layout.rate);
+  EXPECT_EQ(clip->samples(), static_cast<int>(values.size()) / c.layout.channels);
   ASSERT_EQ(clip->data().size(), values.size());
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(clip->data()[i], values[i], c.tolerance) << "value " << i;
 }
