@@ -9,7 +9,7 @@ packages=(
   libbullet-dev
   libsdl2-dev
   libepoxy-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
-  libopenal-dev
+  libopenal-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core
   libpng-dev
   libcurl4-openssl-dev ca-certificates
