@@ -20,7 +20,7 @@ void Animation::awake() {
 
 void Animation::onEnable() {
   RenderSystem::current().animations().add(this);
-  if (playAutomatically && clip) play(clip->name());
+  if (playAutomatically && clip) play();
 }
 
 void Animation::onDisable() {
