@@ -17,4 +17,8 @@ bool Overlay::removeProvider(Token token) {
   return rs && rs->removeOverlay(token);
 }
 
+void Overlay::releaseImGui() {
+  if (RenderSystem* rs = RenderSystem::find()) rs->backend().releaseImGui();
+}
+
 }  // namespace eng

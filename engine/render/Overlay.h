@@ -24,6 +24,9 @@ class Overlay {
   static Token addImGuiProvider(int order, ImGuiProvider provider);
   // False when no provider has that token.
   static bool removeProvider(Token token);
+  // Call before destroying an ImGui context that was drawn through a provider: the renderer keeps
+  // its own data inside the context and must take it out first.
+  static void releaseImGui();
 };
 
 }  // namespace eng

@@ -31,6 +31,9 @@ class RenderBackend {
     (void)height;
     return false;
   }
+  // Lets go of the current Dear ImGui context (its renderer data lives inside it); the next ImGui draw
+  // attaches again.
+  virtual void releaseImGui() {}
   // Releases everything the backend holds on the device (the engine shuts down; a GL context is
   // still current). Nothing is drawn afterwards.
   virtual void shutdown() {}

@@ -269,6 +269,7 @@ TEST_F(WindowTest, SkyInstancedMeshesParticlesAndImGuiDraw) {
   // ImGui's window (top right, screen y grows down in ImGui) darkens the yellow sky.
   const Color32 gui = p.at(280, kHeight - 40);
   EXPECT_LT(gui.r, 128) << "ImGui window background";
+  eng::Overlay::releaseImGui();
   ImGui::DestroyContext(context);
 }
 

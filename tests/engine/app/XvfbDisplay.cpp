@@ -1,5 +1,6 @@
 #include "tests/engine/app/XvfbDisplay.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,6 +25,17 @@ std::string findOnPath(const std::string& program) {
     if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
   }
   return {};
+}
+
+// Mesa's GL libraries are loaded and unloaded with each context; what they allocate for the process
+// stays reachable only while they are mapped. Keeping them mapped lets leak checking see that.
+void keepGlLibrariesLoaded() {
+  static const bool loaded = [] {
+    for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0"})
+      ::dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    return true;
+  }();
+  (void)loaded;
 }
 
 }  // namespace
@@ -92,6 +104,7 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
   }
   ::setenv("DISPLAY", display_.c_str(), 1);
   ::unsetenv("WAYLAND_DISPLAY");
+  keepGlLibrariesLoaded();
 }
 
 XvfbDisplay::~XvfbDisplay() {

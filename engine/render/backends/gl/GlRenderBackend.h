@@ -42,6 +42,7 @@ class GlRenderBackend : public RenderBackend {
   void drawImGui(ImDrawData* data) override;
   void endFrame() override;
   bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
+  void releaseImGui() override { imgui_.release(); }
   void shutdown() override;
 
   // Draw calls issued in the last frame.
