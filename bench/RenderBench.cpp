@@ -68,9 +68,9 @@ std::shared_ptr<eng::Mesh> aircraftMesh() {
   struct Box {
     Vector3 centre, size;
   };
-  const Box boxes[] = {{{0, 0, 0}, {0.22f, 0.25f, 1.5f}},     {{0, 0.16f, 0.15f}, {2.0f, 0.04f, 0.3f}},
+  const Box boxes[] = {{{0, 0, 0}, {0.22f, 0.25f, 1.5f}},         {{0, 0.16f, 0.15f}, {2.0f, 0.04f, 0.3f}},
                        {{0, 0.02f, -0.7f}, {0.6f, 0.02f, 0.18f}}, {{0, 0.14f, -0.7f}, {0.02f, 0.25f, 0.18f}},
-                       {{0, 0, 0.78f}, {0.05f, 0.34f, 0.02f}},  {{0, -0.2f, 0.3f}, {0.5f, 0.03f, 0.03f}}};
+                       {{0, 0, 0.78f}, {0.05f, 0.34f, 0.02f}},    {{0, -0.2f, 0.3f}, {0.5f, 0.03f, 0.03f}}};
   eng::MeshData d;
   d.subMeshes.emplace_back();
   const auto unit = eng::Primitives::cube(1.0f);
@@ -150,10 +150,9 @@ struct Scene {
     for (int i = 0; i < kGrassBlades; ++i) {
       const float x = random.range(-14.0f, 14.0f), z = random.range(-8.0f, 24.0f);
       const float s = random.range(0.7f, 1.4f);
-      blades.push_back(eng::Matrix4x4::TRS({x, terrainHeight(x, z), z},
-                                           eng::Quaternion::euler(random.range(-10.0f, 10.0f),
-                                                                  random.range(0.0f, 360.0f), 0),
-                                           {s, s, s}));
+      blades.push_back(eng::Matrix4x4::TRS(
+          {x, terrainHeight(x, z), z},
+          eng::Quaternion::euler(random.range(-10.0f, 10.0f), random.range(0.0f, 360.0f), 0), {s, s, s}));
     }
   }
 

@@ -81,8 +81,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   SDL_GL_MakeCurrent(w->window_, w->context_);
   const int version = epoxy_gl_version();
   if (version < 33) {
-    const std::string why = "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
-                            " found, 3.3 needed";
+    const std::string why =
+        "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) + " found, 3.3 needed";
     SDL_GL_DeleteContext(w->context_);
     SDL_DestroyWindow(w->window_);
     w->context_ = nullptr;
@@ -133,8 +133,8 @@ void Window::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) refreshSize();
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_F11 ||
-                                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)))
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)))
         toggleFullScreen();
       break;
     default:
@@ -190,7 +190,8 @@ void Window::syncWithEngine() {
   if (!Engine::tryCurrent()) return;
   setVSync(Application::vSyncCount());
   // Changes the game made since the last look win over the window's own state.
-  if (Screen::fullScreen() != screenFullSeen_ && Screen::fullScreen() != fullScreen_) setFullScreen(Screen::fullScreen());
+  if (Screen::fullScreen() != screenFullSeen_ && Screen::fullScreen() != fullScreen_)
+    setFullScreen(Screen::fullScreen());
   if ((Screen::width() != screenWidthSeen_ || Screen::height() != screenHeightSeen_) && !fullScreen_ &&
       (Screen::width() != width_ || Screen::height() != height_) && screenWidthSeen_ != 0)
     setSize(Screen::width(), Screen::height());

@@ -170,15 +170,36 @@ void Animation::apply(AnimationState& s, float clipTime) {
       if (b.path != target.path) continue;
       const float v = b.curve.evaluate(clipTime);
       switch (b.property) {
-        case AnimatedProperty::LocalPositionX: pos.x = v; break;
-        case AnimatedProperty::LocalPositionY: pos.y = v; break;
-        case AnimatedProperty::LocalPositionZ: pos.z = v; break;
-        case AnimatedProperty::LocalEulerX: euler.x = v; rotated = true; break;
-        case AnimatedProperty::LocalEulerY: euler.y = v; rotated = true; break;
-        case AnimatedProperty::LocalEulerZ: euler.z = v; rotated = true; break;
-        case AnimatedProperty::LocalScaleX: scale.x = v; break;
-        case AnimatedProperty::LocalScaleY: scale.y = v; break;
-        case AnimatedProperty::LocalScaleZ: scale.z = v; break;
+        case AnimatedProperty::LocalPositionX:
+          pos.x = v;
+          break;
+        case AnimatedProperty::LocalPositionY:
+          pos.y = v;
+          break;
+        case AnimatedProperty::LocalPositionZ:
+          pos.z = v;
+          break;
+        case AnimatedProperty::LocalEulerX:
+          euler.x = v;
+          rotated = true;
+          break;
+        case AnimatedProperty::LocalEulerY:
+          euler.y = v;
+          rotated = true;
+          break;
+        case AnimatedProperty::LocalEulerZ:
+          euler.z = v;
+          rotated = true;
+          break;
+        case AnimatedProperty::LocalScaleX:
+          scale.x = v;
+          break;
+        case AnimatedProperty::LocalScaleY:
+          scale.y = v;
+          break;
+        case AnimatedProperty::LocalScaleZ:
+          scale.z = v;
+          break;
       }
     }
     if (pos != t->localPosition()) t->setLocalPosition(pos);

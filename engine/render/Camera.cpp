@@ -61,8 +61,8 @@ Matrix4x4 Camera::projectionMatrix() const {
   const float a = aspect();
   const float n = std::max(nearClipPlane, 1e-5f);
   const float f = std::max(farClipPlane, n + 1e-3f);
-  if (orthographic) return Matrix4x4::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
-                                            orthographicSize, n, f);
+  if (orthographic)
+    return Matrix4x4::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, n, f);
   return Matrix4x4::perspective(std::clamp(fieldOfView, 1e-3f, 179.0f), a, n, f);
 }
 
@@ -80,8 +80,7 @@ Vector3 Camera::viewportToScreenPoint(const Vector3& viewport) const {
 
 Vector3 Camera::screenToViewportPoint(const Vector3& screen) const {
   const Rect r = pixelRect();
-  return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f,
-          screen.z};
+  return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::worldToScreenPoint(const Vector3& world) const {

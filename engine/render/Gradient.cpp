@@ -41,7 +41,8 @@ V keyed(const std::vector<Key>& keys, float t, bool fixed, V fallback, Get value
 
 Color Gradient::evaluate(float time) const {
   const bool fixed = mode == Mode::Fixed;
-  Color c = keyed(colorKeys_, time, fixed, Color::white(), [](const ColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1.0f); });
+  Color c = keyed(colorKeys_, time, fixed, Color::white(),
+                  [](const ColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1.0f); });
   c.a = keyed(alphaKeys_, time, fixed, 1.0f, [](const AlphaKey& k) { return k.alpha; });
   return c;
 }

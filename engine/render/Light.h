@@ -20,8 +20,8 @@ class Light : public Component {
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 1.0f;
-  float range = 10.0f;      // point and spot lights, world units
-  float spotAngle = 30.0f;  // full cone angle, degrees (spot lights draw as point lights)
+  float range = 10.0f;                        // point and spot lights, world units
+  float spotAngle = 30.0f;                    // full cone angle, degrees (spot lights draw as point lights)
   LightShadows shadows = LightShadows::None;  // stored; no shadow maps are drawn
   // Lights only renderers whose renderingLayerMask shares a bit with this.
   std::uint32_t renderingLayerMask = 0xFFFFFFFFu;

@@ -20,7 +20,8 @@ bool checkStream(const std::string& meshName, const char* what, const std::vecto
 
 Mesh::Mesh() : data_(std::make_shared<MeshData>()) { recalculateBounds(); }
 
-Mesh::Mesh(MeshData data, std::string name) : name_(std::move(name)), data_(std::make_shared<MeshData>(std::move(data))) {
+Mesh::Mesh(MeshData data, std::string name)
+    : name_(std::move(name)), data_(std::make_shared<MeshData>(std::move(data))) {
   recalculateBounds();
 }
 
@@ -104,7 +105,8 @@ bool Mesh::setTriangles(std::vector<std::uint32_t> indices, int subMesh) {
     }
   }
   MeshData& d = edit();
-  if (static_cast<std::size_t>(subMesh) >= d.subMeshes.size()) d.subMeshes.resize(static_cast<std::size_t>(subMesh) + 1);
+  if (static_cast<std::size_t>(subMesh) >= d.subMeshes.size())
+    d.subMeshes.resize(static_cast<std::size_t>(subMesh) + 1);
   d.subMeshes[static_cast<std::size_t>(subMesh)] = std::move(indices);
   ++version_;
   return true;

@@ -163,7 +163,9 @@ Matrix4x4 ParticleSystem::simulationToWorld() const {
   return main.simulationSpace == ParticleSystemSimulationSpace::World ? Matrix4x4::identity() : emitterMatrix();
 }
 
-float ParticleSystem::cycle01() const { return main.duration > 0.0f ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f; }
+float ParticleSystem::cycle01() const {
+  return main.duration > 0.0f ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f;
+}
 
 void ParticleSystem::shapePoint(Vector3& position, Vector3& direction) {
   position = Vector3::zero();
@@ -323,10 +325,10 @@ void ParticleSystem::updateParticles(float dt) {
     Vector3 accel = down * (kGravity * main.gravityModifier.evaluate(t, particleRandom(seed, kGravitySalt)));
     if (forceOverLifetime.enabled) {
       const ForceOverLifetimeModule& f = forceOverLifetime;
-      const Vector3 force =
-          f.randomized ? evaluate3(f.x, f.y, f.z, t, random_.value(), random_.value(), random_.value())
-                       : evaluate3(f.x, f.y, f.z, t, particleRandom(seed, kForceX), particleRandom(seed, kForceY),
-                                   particleRandom(seed, kForceZ));
+      const Vector3 force = f.randomized
+                                ? evaluate3(f.x, f.y, f.z, t, random_.value(), random_.value(), random_.value())
+                                : evaluate3(f.x, f.y, f.z, t, particleRandom(seed, kForceX),
+                                            particleRandom(seed, kForceY), particleRandom(seed, kForceZ));
       accel += toSimulation(force, f.space);
     }
     p.velocity += accel * dt;

@@ -110,7 +110,7 @@ class ParticleSystem : public Component {
   struct LimitVelocityOverLifetimeModule {
     bool enabled = false;
     MinMaxCurve limit{1.0f};
-    float dampen = 0.0f;   // fraction of the excess speed removed per step (0..1)
+    float dampen = 0.0f;     // fraction of the excess speed removed per step (0..1)
     MinMaxCurve drag{0.0f};  // per second
     bool multiplyDragByParticleSize = true;
     bool multiplyDragByParticleVelocity = true;
@@ -156,7 +156,7 @@ class ParticleSystem : public Component {
     bool wholeSheet = true;  // false: one row (rowIndex)
     int rowIndex = 0;
     MinMaxCurve frameOverTime{1.0f, AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f)};  // 0..1 of the frames
-    MinMaxCurve startFrame{0.0f};  // frames
+    MinMaxCurve startFrame{0.0f};                                                     // frames
     int cycleCount = 1;
   };
 
@@ -181,8 +181,7 @@ class ParticleSystem : public Component {
   // Starts (or resumes after pause) emitting; a stopped system starts a new cycle.
   void play(bool withChildren = true);
   // Stops emitting; with StopEmittingAndClear the particles also vanish at once.
-  void stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   // Freezes emission and particles until play().
   void pause(bool withChildren = true);
   void clear(bool withChildren = true);

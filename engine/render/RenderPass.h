@@ -35,11 +35,11 @@ struct RenderPass {
   Color background;
   int samples = 1;  // multisampling of the target
 
-  std::vector<Renderer*> renderers;                  // meshes, creation order
-  std::vector<ParticleSystemRenderer*> particles;    // non-empty systems, creation order
-  std::vector<Instanced> instanced;                  // queue order
-  const Light* sun = nullptr;                        // the directional light, if any
-  std::vector<const Light*> pointLights;             // nearest first, at most four
+  std::vector<Renderer*> renderers;                // meshes, creation order
+  std::vector<ParticleSystemRenderer*> particles;  // non-empty systems, creation order
+  std::vector<Instanced> instanced;                // queue order
+  const Light* sun = nullptr;                      // the directional light, if any
+  std::vector<const Light*> pointLights;           // nearest first, at most four
 };
 
 }  // namespace eng

@@ -20,8 +20,8 @@ class RenderSettings : public EngineSystem {
   bool fog = false;
   FogMode fogMode = FogMode::ExponentialSquared;
   Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  float fogDensity = 0.01f;         // exponential modes, per world unit
-  float fogStartDistance = 0.0f;    // linear mode, world units from the camera
+  float fogDensity = 0.01f;       // exponential modes, per world unit
+  float fogStartDistance = 0.0f;  // linear mode, world units from the camera
   float fogEndDistance = 300.0f;
 
   // The sky: top colour straight up, horizon colour at the horizon, ground colour below it.

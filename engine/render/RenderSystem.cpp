@@ -30,7 +30,8 @@ constexpr std::size_t kMaxPointLights = 4;
 
 bool hasGeometry(const Renderer& r) {
   if (auto* m = dynamic_cast<const MeshRenderer*>(&r)) return m->mesh() && m->mesh()->vertexCount() > 0;
-  if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r)) return s->sharedMesh() && s->sharedMesh()->vertexCount() > 0;
+  if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r))
+    return s->sharedMesh() && s->sharedMesh()->vertexCount() > 0;
   return true;
 }
 

@@ -1,8 +1,6 @@
 // The window and the OpenGL renderer under a private Xvfb (Mesa llvmpipe). Each test skips when
 // Xvfb is missing or no OpenGL 3.3 core context can be made.
 
-#include "engine/app/Window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Window.h"
 #include "engine/app/WindowedLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -50,8 +49,8 @@ struct Picture {
 };
 
 ::testing::AssertionResult near(Color32 actual, Color32 expected, int tolerance = 3) {
-  const int d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
-                          std::abs(actual.b - expected.b)});
+  const int d =
+      std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
   if (d <= tolerance) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
                                        << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "

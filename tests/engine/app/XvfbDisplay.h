@@ -3,8 +3,9 @@
 // picks itself (-displayfd), points DISPLAY at it while it lives and stops it on destruction. When
 // Xvfb is missing or does not come up, running() is false and error() says why (tests then skip).
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 namespace balsa::test {
 

@@ -1,7 +1,6 @@
-#include "engine/render/Animation.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/Animation.h"
 #include "engine/scene/Engine.h"
 
 using eng::AnimatedProperty;

@@ -1,7 +1,6 @@
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 

@@ -1,8 +1,7 @@
-#include "engine/render/Mesh.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 
 using eng::Mesh;

@@ -1,7 +1,6 @@
-#include "engine/render/MinMaxCurve.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/MinMaxCurve.h"
 #include "engine/render/MinMaxGradient.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Engine.h"
 
@@ -56,8 +55,9 @@ TEST_P(EmissionRateTest, EmitsRateTimesTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, EmissionRateTest,
-                         ::testing::Values(RateCase{10, 1.0, 10, 10}, RateCase{10, 1.0, 60, 10}, RateCase{25, 2.0, 30, 50},
-                                           RateCase{0, 1.0, 10, 0}, RateCase{3, 0.5, 50, 1}));
+                         ::testing::Values(RateCase{10, 1.0, 10, 10}, RateCase{10, 1.0, 60, 10},
+                                           RateCase{25, 2.0, 30, 50}, RateCase{0, 1.0, 10, 0},
+                                           RateCase{3, 0.5, 50, 1}));
 
 TEST_F(ParticleSystemTest, EmitsOverDistanceTravelled) {
   ParticleSystem& ps = system();

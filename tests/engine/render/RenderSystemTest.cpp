@@ -1,7 +1,5 @@
 // What each camera is given after culling, read from the null backend's record.
 
-#include "engine/render/RenderSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +15,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backends/null/NullRenderBackend.h"
 #include "engine/scene/Engine.h"
@@ -102,8 +101,7 @@ TEST_P(CullingMaskTest, DrawsOnlyLayersInTheMask) {
 
 INSTANTIATE_TEST_SUITE_P(Masks, CullingMaskTest,
                          ::testing::Values(MaskCase{"Everything", 0xFFFFFFFFu, {"OnDefault", "OnThree", "OnAircraft"}},
-                                           MaskCase{"Nothing", 0u, {}},
-                                           MaskCase{"DefaultOnly", 1u << 0, {"OnDefault"}},
+                                           MaskCase{"Nothing", 0u, {}}, MaskCase{"DefaultOnly", 1u << 0, {"OnDefault"}},
                                            MaskCase{"AllButAircraft", ~(1u << 8), {"OnDefault", "OnThree"}},
                                            MaskCase{"ThreeAndEight", (1u << 3) | (1u << 8), {"OnThree", "OnAircraft"}}),
                          [](const auto& info) { return std::string(info.param.name); });

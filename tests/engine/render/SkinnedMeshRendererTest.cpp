@@ -1,8 +1,7 @@
-#include "engine/render/SkinnedMeshRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Engine.h"
 
 using eng::Vector3;

@@ -1,9 +1,8 @@
-#include "engine/render/Texture2D.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Png.h"
+#include "engine/render/Texture2D.h"
 
 using eng::Color32;
 using eng::Texture2D;

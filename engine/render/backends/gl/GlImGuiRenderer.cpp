@@ -1,7 +1,7 @@
 #include "engine/render/backends/gl/GlImGuiRenderer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include "engine/core/Log.h"
 

@@ -33,8 +33,8 @@ class GlProgram {
   void set(const char* name, float x, float y);
   void set(const char* name, const Vector3& v);
   void set(const char* name, const Vector4& v);
-  void set(const char* name, const Color& c);       // rgba
-  void setRgb(const char* name, const Color& c);    // rgb only
+  void set(const char* name, const Color& c);     // rgba
+  void setRgb(const char* name, const Color& c);  // rgb only
   void set(const char* name, const Matrix4x4& m);
   void setMatrix3(const char* name, const float* columnMajor3x3);
 

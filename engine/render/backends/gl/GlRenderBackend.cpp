@@ -100,7 +100,8 @@ GlRenderBackend::GlRenderBackend() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, pstride, reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, pstride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, pstride,
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
 
   glGenVertexArrays(1, &uiVao_);
@@ -350,10 +351,10 @@ void GlRenderBackend::drawParticles(const DrawItem& item, const RenderPass& pass
   if (!ps || ps->particleCount() == 0) return;
   const Matrix4x4 toWorld = ps->simulationToWorld();
   const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
-  const float scale = local ? std::max({toWorld.getColumn(0).toVector3().magnitude(),
-                                        toWorld.getColumn(1).toVector3().magnitude(),
-                                        toWorld.getColumn(2).toVector3().magnitude()})
-                            : 1.0f;
+  const float scale =
+      local ? std::max({toWorld.getColumn(0).toVector3().magnitude(), toWorld.getColumn(1).toVector3().magnitude(),
+                        toWorld.getColumn(2).toVector3().magnitude()})
+            : 1.0f;
   const Transform& cam = pass.camera->transform();
   const Vector3 camRight = cam.right(), camUp = cam.up();
 
@@ -509,8 +510,8 @@ void GlRenderBackend::drawPass(const RenderPass& pass) {
 
   std::vector<DrawItem> items;
   collect(pass, items);
-  auto transparentFrom = std::stable_partition(items.begin(), items.end(),
-                                               [](const DrawItem& i) { return i.queue < kTransparentQueue; });
+  auto transparentFrom =
+      std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < kTransparentQueue; });
   std::stable_sort(items.begin(), transparentFrom, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.material != b.material) return a.material < b.material;

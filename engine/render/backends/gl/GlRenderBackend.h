@@ -53,9 +53,9 @@ class GlRenderBackend : public RenderBackend {
     GlMesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;
-    const Renderer* renderer = nullptr;                    // null for instanced draws
-    const RenderPass::Instanced* instanced = nullptr;      // set for instanced draws
-    const ParticleSystemRenderer* particles = nullptr;     // set for particle systems
+    const Renderer* renderer = nullptr;                 // null for instanced draws
+    const RenderPass::Instanced* instanced = nullptr;   // set for instanced draws
+    const ParticleSystemRenderer* particles = nullptr;  // set for particle systems
     Matrix4x4 model;
     float distance = 0.0f;
     int queue = 2000;

@@ -11,8 +11,9 @@ void applySampling(const Texture& t, bool mipmaps) {
   GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST;
   if (t.filterMode != FilterMode::Point) {
     magFilter = GL_LINEAR;
-    minFilter = !mipmaps ? GL_LINEAR : t.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
-                                                                             : GL_LINEAR_MIPMAP_NEAREST;
+    minFilter = !mipmaps                                ? GL_LINEAR
+                : t.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                        : GL_LINEAR_MIPMAP_NEAREST;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
