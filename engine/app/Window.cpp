@@ -93,6 +93,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   w->fullScreen_ = settings.fullScreen;
   w->setVSync(settings.vSyncCount);
   w->refreshSize();
+  if (Engine::tryCurrent()) {
+    w->screenWidthSeen_ = Screen::width();
+    w->screenHeightSeen_ = Screen::height();
+    w->screenFullSeen_ = Screen::fullScreen();
+  }
   log::info(std::string("Window: ") + std::to_string(w->width_) + "x" + std::to_string(w->height_) + ", " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -192,8 +197,10 @@ void Window::syncWithEngine() {
   // Changes the game made since the last look win over the window's own state.
   if (Screen::fullScreen() != screenFullSeen_ && Screen::fullScreen() != fullScreen_)
     setFullScreen(Screen::fullScreen());
+  // Screen sizes set after the window opened count as requests; so does, on the first look, a size that
+  // differs from the window's when no engine ran at opening.
   if ((Screen::width() != screenWidthSeen_ || Screen::height() != screenHeightSeen_) && !fullScreen_ &&
-      (Screen::width() != width_ || Screen::height() != height_) && screenWidthSeen_ != 0)
+      (Screen::width() != width_ || Screen::height() != height_))
     setSize(Screen::width(), Screen::height());
   Screen::setResolution(width_, height_);
   Screen::setFullScreen(fullScreen_);

@@ -57,9 +57,9 @@ class Window {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // With an engine running: applies changes the game made to Screen (size, fullscreen) and to
-  // Application::vSyncCount, and writes the window's own size and state to Screen. Called once per
-  // frame by the windowed loop.
+  // With an engine running: applies changes the game made to Screen (size, fullscreen) since the last
+  // call (or since the window opened) and Application::vSyncCount, then writes the window's own size
+  // and state to Screen. Called once per frame by the windowed loop.
   void syncWithEngine();
 
   SDL_Window* sdlWindow() const { return window_; }

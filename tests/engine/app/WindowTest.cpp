@@ -70,6 +70,7 @@ class WindowTest : public ::testing::Test {
     eng::EngineConfig config;
     config.dataDir = data.path();
     engine = std::make_unique<eng::Engine>(config);
+    eng::Screen::setResolution(kWidth, kHeight);  // as the game does before opening its window
     eng::RenderSettings& rs = eng::RenderSettings::current();
     rs.ambientLight = Color(0.1f, 0.1f, 0.1f);
     rs.fog = false;
@@ -322,6 +323,15 @@ TEST_F(WindowTest, ScreenFollowsTheWindowAndFullscreenToggles) {
   eng::Screen::setFullScreen(false);  // the game asks for a window again
   window->syncWithEngine();
   EXPECT_FALSE(window->fullScreen());
+
+  eng::Screen::setResolution(200, 150);  // and for another size
+  window->syncWithEngine();
+  EXPECT_EQ(window->width(), 200);
+  EXPECT_EQ(window->height(), 150);
+  EXPECT_EQ(eng::Screen::width(), 200);
+  const Picture p = frame();
+  EXPECT_EQ(p.width, 200);
+  EXPECT_EQ(p.height, 150);
 }
 
 }  // namespace
