@@ -62,7 +62,9 @@ class Window {
   // and state to Screen. Called once per frame by the windowed loop.
   void syncWithEngine();
 
+  // For code that drives SDL or the context itself (the debug GUI's platform layer).
   SDL_Window* sdlWindow() const { return window_; }
+  void* glContext() const { return context_; }
 
  private:
   Window() = default;
