@@ -14,6 +14,7 @@ std::string usageText() {
          "  --fixed-frame-rate HZ   advance the clock by exactly 1/HZ per frame\n"
          "  --seed N                seed of the global random source\n"
          "  --scene NAME            start by loading that scene\n"
+         "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
          "  --help                  show this text\n";
 }
 
@@ -84,6 +85,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       auto v = value("a scene name");
       if (!v) return r;
       o.scene = *v;
+    } else if (a == "--screenshot") {
+      auto t = value("a time in seconds and a file");
+      if (!t) return r;
+      auto s = eng::text::parseDouble(*t);
+      if (!s || *s < 0 || !(*s < 1e9)) {
+        bad(*t, "a time in seconds (0 or more)");
+        return r;
+      }
+      auto file = value("a file after the time");
+      if (!file) return r;
+      if (file->empty()) {
+        r.error = "option --screenshot needs a file";
+        return r;
+      }
+      o.screenshotTime = *s;
+      o.screenshotFile = *file;
     } else {
       r.error = "unknown option " + a;
       return r;

@@ -15,6 +15,8 @@ struct Options {
   double fixedFrameRate = 0;  // 0: real clock
   std::optional<unsigned> seed;
   std::string scene;          // empty: the build's first scene
+  double screenshotTime = -1;  // < 0: no screenshot (--screenshot T FILE, windowed only)
+  std::string screenshotFile;
   bool help = false;
 };
 

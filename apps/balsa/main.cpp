@@ -1,6 +1,7 @@
 // balsa: the game. Plays in a window by default; --headless runs the same game without one.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include "content/Content.h"
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/Window.h"
+#include "engine/app/WindowedLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/ShutdownSignal.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 
 int main(int argc, char** argv) {
@@ -26,9 +30,9 @@ int main(int argc, char** argv) {
     std::fputs(balsa::usageText().c_str(), stdout);
     return 0;
   }
-  if (!opt.headless) {
-    // The windowed backend is not part of this build yet: play headless so the game still runs.
-    std::fprintf(stderr, "balsa: this build has no window backend yet; running headless\n");
+  if (opt.headless && opt.screenshotTime >= 0) {
+    std::fprintf(stderr, "balsa: --screenshot needs a window; it cannot be used with --headless\n");
+    return 2;
   }
 
   eng::Paths paths = eng::Paths::defaults();
@@ -44,8 +48,23 @@ int main(int argc, char** argv) {
   eng::EngineConfig config;
   config.dataDir = paths.dataDir;
   config.streamingAssetsDir = paths.streamingAssetsDir;
+  // The window outlives the engine: the renderer lets go of the GL context when the engine shuts down.
+  std::unique_ptr<eng::Window> window;
   eng::Engine engine(config);
   eng::Application::state().version = BALSA_VERSION;
+  if (!opt.headless) {
+    eng::WindowSettings ws;
+    ws.width = eng::Screen::width();
+    ws.height = eng::Screen::height();
+    ws.vSyncCount = eng::Application::vSyncCount();
+    std::string why;
+    window = eng::Window::open(ws, &why);
+    if (!window) {
+      std::fprintf(stderr, "balsa: cannot open a window: %s\nbalsa: run with --headless to play without a window\n",
+                   why.c_str());
+      return 1;
+    }
+  }
   content::registerAll(engine);
 
   const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
@@ -59,11 +78,23 @@ int main(int argc, char** argv) {
   loop.frames = opt.frames;
   loop.seconds = opt.seconds;
   loop.fixedFrameRate = opt.fixedFrameRate;
-  if (opt.headless && loop.fixedFrameRate <= 0 && eng::Application::targetFrameRate() <= 0)
+  if (loop.fixedFrameRate <= 0 && eng::Application::targetFrameRate() <= 0)
     eng::Application::setTargetFrameRate(60);
-  eng::MainLoop mainLoop(engine, loop);
-  long frames = mainLoop.run();
+  long frames = 0;
+  bool failed = false;
+  if (window) {
+    eng::WindowedLoopOptions windowed;
+    windowed.loop = loop;
+    windowed.screenshotTime = opt.screenshotTime;
+    windowed.screenshotFile = opt.screenshotFile;
+    eng::WindowedLoop windowedLoop(engine, *window, windowed);
+    frames = windowedLoop.run();
+    failed = windowedLoop.failed();
+  } else {
+    eng::MainLoop mainLoop(engine, loop);
+    frames = mainLoop.run();
+  }
   eng::log::info("balsa: ran " + std::to_string(frames) + " frames");
   eng::log::setLogFile("");
-  return 0;
+  return failed ? 1 : 0;
 }

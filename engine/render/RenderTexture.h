@@ -22,8 +22,10 @@ class RenderTexture : public Texture {
   // Changes the size; the contents are lost.
   void resize(int width, int height);
 
-  // Filled by the backend after a camera drew into this texture, rows bottom to top.
+  // Filled by the backend after a camera drew into this texture, rows bottom to top. The null backend
+  // always fills it; a GPU backend only when `readback` is set, since reading back stalls the GPU.
   std::vector<Color32> pixels;
+  bool readback = false;
   void markRendered() { bumpVersion(); }
 
  private:

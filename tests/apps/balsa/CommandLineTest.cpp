@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--frames", "ten"}, false, "not a frame count"},
                       Case{{"--seconds", "abc"}, false, "not a number of seconds"},
                       Case{{"--fixed-frame-rate", "0"}, false, "above 0"},
-                      Case{{"--seed", "4294967296"}, false, "not a seed"}, Case{{"--data-dir", ""}, false, "needs"}));
+                      Case{{"--seed", "4294967296"}, false, "not a seed"}, Case{{"--data-dir", ""}, false, "needs"},
+                      Case{{"--screenshot", "0", "shot.png"}, true, ""},
+                      Case{{"--screenshot", "2.5"}, false, "--screenshot needs a file"},
+                      Case{{"--screenshot", "-1", "shot.png"}, false, "not a time in seconds"},
+                      Case{{"--screenshot", "soon", "shot.png"}, false, "not a time in seconds"}));
 
 TEST(CommandLine, ValuesLandInOptions) {
   auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",
@@ -53,6 +57,15 @@ TEST(CommandLine, ValuesLandInOptions) {
   EXPECT_DOUBLE_EQ(o.fixedFrameRate, 50);
   EXPECT_EQ(o.seed, 9u);
   EXPECT_EQ(o.scene, "S");
+  EXPECT_LT(o.screenshotTime, 0);
+}
+
+TEST(CommandLine, ScreenshotTakesATimeAndAFile) {
+  auto r = balsa::parseCommandLine({"--screenshot", "1.25", "out/shot.png", "--frames", "3"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_DOUBLE_EQ(r.options.screenshotTime, 1.25);
+  EXPECT_EQ(r.options.screenshotFile, "out/shot.png");
+  EXPECT_EQ(r.options.frames, 3);
 }
 
 }  // namespace

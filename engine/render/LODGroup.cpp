@@ -1,0 +1,69 @@
+#include "engine/render/LODGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+LODGroup::LODGroup() = default;
+
+LODGroup::~LODGroup() {
+  if (RenderSystem* rs = RenderSystem::find()) rs->lodGroups().remove(this);
+}
+
+void LODGroup::onEnable() { RenderSystem::current().lodGroups().add(this); }
+
+void LODGroup::onDisable() {
+  if (RenderSystem* rs = RenderSystem::find()) rs->lodGroups().remove(this);
+}
+
+void LODGroup::setLODs(std::vector<LOD> lods) { lods_ = std::move(lods); }
+
+float LODGroup::relativeHeight(const Camera& camera) const {
+  const Vector3 scale = transform().lossyScale();
+  const float worldSize = size * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  if (camera.orthographic) return camera.orthographicSize > 0 ? worldSize / (2.0f * camera.orthographicSize) : 1.0f;
+  const float distance =
+      Vector3::distance(transform().transformPoint(localReferencePoint), camera.transform().position());
+  const float halfAngle = std::tan(camera.fieldOfView * math::kDeg2Rad * 0.5f);
+  if (distance <= 1e-6f || halfAngle <= 0.0f) return 1.0f;
+  return worldSize / (2.0f * distance * halfAngle);
+}
+
+int LODGroup::selectLOD(const Camera& camera) const {
+  if (lods_.empty()) return -1;
+  if (forced_ >= 0) return std::min(forced_, lodCount() - 1);
+  const float h = relativeHeight(camera);
+  for (int i = 0; i < lodCount(); ++i)
+    if (h >= lods_[static_cast<std::size_t>(i)].screenRelativeTransitionHeight) return i;
+  return -1;
+}
+
+void LODGroup::recalculateBounds() {
+  bool any = false;
+  Bounds all;
+  for (const LOD& lod : lods_) {
+    for (const Ref<Renderer>& r : lod.renderers) {
+      if (!r) continue;
+      if (!any) {
+        all = r->bounds();
+        any = true;
+      } else {
+        all.encapsulate(r->bounds());
+      }
+    }
+  }
+  if (!any) return;
+  localReferencePoint = transform().inverseTransformPoint(all.center);
+  const Vector3 scale = transform().lossyScale();
+  const float s = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-6f});
+  const Vector3 e = all.size();
+  size = std::max({e.x, e.y, e.z}) / s;
+}
+
+}  // namespace eng

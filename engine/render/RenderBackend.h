@@ -1,0 +1,42 @@
+#pragma once
+// A drawing backend of the render system. Per frame: beginFrame, one drawPass per camera in order,
+// the overlay (drawUi / drawImGui in provider order), endFrame.
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/UiDrawBatch.h"
+
+struct ImDrawData;
+
+namespace eng {
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+
+  virtual const char* name() const = 0;
+  // The screen's size in pixels.
+  virtual void beginFrame(int screenWidth, int screenHeight) = 0;
+  virtual void drawPass(const RenderPass& pass) = 0;
+  virtual void drawUi(const std::vector<UiDrawBatch>& batches) = 0;
+  virtual void drawImGui(ImDrawData* data) = 0;
+  virtual void endFrame() = 0;
+
+  // The screen as drawn in the last frame, rows bottom to top; false when there is no screen.
+  virtual bool readScreen(std::vector<Color32>& pixels, int& width, int& height) {
+    (void)pixels;
+    (void)width;
+    (void)height;
+    return false;
+  }
+  // Lets go of the current Dear ImGui context (its renderer data lives inside it); the next ImGui draw
+  // attaches again.
+  virtual void releaseImGui() {}
+  // Releases everything the backend holds on the device (the engine shuts down; a GL context is
+  // still current). Nothing is drawn afterwards.
+  virtual void shutdown() {}
+};
+
+}  // namespace eng

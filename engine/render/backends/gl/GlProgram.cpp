@@ -1,0 +1,92 @@
+#include "engine/render/backends/gl/GlProgram.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+GLuint compile(const std::string& name, GLenum stage, const char* source, const std::string& defines) {
+  std::string text(source);
+  // The defines go right after the #version line, which must stay first.
+  const std::size_t eol = text.find('\n');
+  text.insert(eol == std::string::npos ? text.size() : eol + 1, defines);
+  GLuint shader = glCreateShader(stage);
+  const char* src = text.c_str();
+  glShaderSource(shader, 1, &src, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> info(static_cast<std::size_t>(std::max(length, 1)));
+  glGetShaderInfoLog(shader, length, nullptr, info.data());
+  log::error("GL shader '" + name + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+             ") does not compile: " + info.data());
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() = default;
+
+bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines) {
+  release();
+  name_ = name;
+  GLuint vs = compile(name, GL_VERTEX_SHADER, vertex, defines);
+  GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragment, defines);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  id_ = glCreateProgram();
+  glAttachShader(id_, vs);
+  glAttachShader(id_, fs);
+  glLinkProgram(id_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    GLint length = 0;
+    glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> info(static_cast<std::size_t>(std::max(length, 1)));
+    glGetProgramInfoLog(id_, length, nullptr, info.data());
+    log::error("GL program '" + name + "' does not link: " + info.data());
+    glDeleteProgram(id_);
+    id_ = 0;
+    return false;
+  }
+  return true;
+}
+
+void GlProgram::release() {
+  if (id_) glDeleteProgram(id_);
+  id_ = 0;
+  locations_.clear();
+}
+
+GLint GlProgram::location(const char* name) {
+  auto it = locations_.find(name);
+  if (it != locations_.end()) return it->second;
+  const GLint loc = id_ ? glGetUniformLocation(id_, name) : -1;
+  locations_.emplace(name, loc);
+  return loc;
+}
+
+void GlProgram::set(const char* name, int v) { glUniform1i(location(name), v); }
+void GlProgram::set(const char* name, float v) { glUniform1f(location(name), v); }
+void GlProgram::set(const char* name, float x, float y) { glUniform2f(location(name), x, y); }
+void GlProgram::set(const char* name, const Vector3& v) { glUniform3f(location(name), v.x, v.y, v.z); }
+void GlProgram::set(const char* name, const Vector4& v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
+void GlProgram::set(const char* name, const Color& c) { glUniform4f(location(name), c.r, c.g, c.b, c.a); }
+void GlProgram::setRgb(const char* name, const Color& c) { glUniform3f(location(name), c.r, c.g, c.b); }
+void GlProgram::set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(location(name), 1, GL_FALSE, m.m); }
+void GlProgram::setMatrix3(const char* name, const float* m) { glUniformMatrix3fv(location(name), 1, GL_FALSE, m); }
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// A linked GLSL program with its uniform locations looked up once by name.
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Vector4.h"
+
+namespace eng {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram();
+
+  // `defines` is inserted after the #version line of both stages. False (logged with the compiler's
+  // message) when a stage does not compile or the program does not link.
+  bool build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines = {});
+  void release();
+  bool valid() const { return id_ != 0; }
+  void use() const { glUseProgram(id_); }
+
+  // -1 when the program has no such (active) uniform.
+  GLint location(const char* name);
+  void set(const char* name, int v);
+  void set(const char* name, float v);
+  void set(const char* name, float x, float y);
+  void set(const char* name, const Vector3& v);
+  void set(const char* name, const Vector4& v);
+  void set(const char* name, const Color& c);     // rgba
+  void setRgb(const char* name, const Color& c);  // rgb only
+  void set(const char* name, const Matrix4x4& m);
+  void setMatrix3(const char* name, const float* columnMajor3x3);
+
+ private:
+  GLuint id_ = 0;
+  std::string name_;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace eng

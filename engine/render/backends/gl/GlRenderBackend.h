@@ -1,0 +1,97 @@
+#pragma once
+// The OpenGL 3.3 core backend (through libepoxy). Needs a current GL context for its whole life (the
+// window provides it). Per camera pass: clear, sky gradient, opaque meshes and instanced batches
+// sorted by queue and material, then transparent meshes, batches and particles back to front. A pass
+// into a render texture draws into its framebuffer (multisampled and resolved when asked), so later
+// passes and the UI sample the result as an ordinary texture. The overlay draws UI batches in screen
+// pixels and Dear ImGui data last.
+//
+// Triangles are front-facing when clockwise on screen (the left-handed convention of our meshes).
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/backends/gl/GlImGuiRenderer.h"
+#include "engine/render/backends/gl/GlMesh.h"
+#include "engine/render/backends/gl/GlProgram.h"
+#include "engine/render/backends/gl/GlTextureCache.h"
+
+namespace eng {
+
+class Material;
+class Mesh;
+class ParticleSystemRenderer;
+class SkinnedMeshRenderer;
+
+class GlRenderBackend : public RenderBackend {
+ public:
+  GlRenderBackend();
+  ~GlRenderBackend() override;
+
+  // False when the shaders did not build (logged); the backend then draws nothing.
+  bool ready() const { return ready_; }
+
+  const char* name() const override { return "opengl"; }
+  void beginFrame(int screenWidth, int screenHeight) override;
+  void drawPass(const RenderPass& pass) override;
+  void drawUi(const std::vector<UiDrawBatch>& batches) override;
+  void drawImGui(ImDrawData* data) override;
+  void endFrame() override;
+  bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
+  void releaseImGui() override { imgui_.release(); }
+  void shutdown() override;
+
+  // Draw calls issued in the last frame.
+  int drawCalls() const { return lastDrawCalls_; }
+
+ private:
+  struct DrawItem {
+    GlMesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    const Renderer* renderer = nullptr;                 // null for instanced draws
+    const RenderPass::Instanced* instanced = nullptr;   // set for instanced draws
+    const ParticleSystemRenderer* particles = nullptr;  // set for particle systems
+    Matrix4x4 model;
+    float distance = 0.0f;
+    int queue = 2000;
+  };
+  struct MeshEntry {
+    std::weak_ptr<void> life;
+    std::unique_ptr<GlMesh> mesh;
+  };
+
+  GlMesh* meshFor(const Mesh& mesh);
+  GlMesh* meshFor(const SkinnedMeshRenderer& renderer);
+  void collect(const RenderPass& pass, std::vector<DrawItem>& items);
+  void drawSky(const RenderPass& pass);
+  void bindMaterial(GlProgram& program, const Material& material, const RenderPass& pass, const Renderer* renderer);
+  void drawItem(const DrawItem& item, const RenderPass& pass);
+  void drawParticles(const DrawItem& item, const RenderPass& pass);
+  GlProgram& meshProgram(bool lit, bool instanced);
+  void sweepCaches();
+
+  bool ready_ = false;
+  bool shutDown_ = false;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  GlProgram programs_[4];  // [lit][instanced]
+  GlProgram sky_, particle_, ui_;
+  GLuint emptyVao_ = 0;
+  GLuint instanceBuffer_ = 0;
+  GLuint particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
+  std::size_t particleQuadCapacity_ = 0;
+  GLuint uiVao_ = 0, uiVbo_ = 0;
+  GlTextureCache textures_;
+  std::unordered_map<const Mesh*, MeshEntry> meshes_;
+  std::unordered_map<const SkinnedMeshRenderer*, MeshEntry> skinned_;
+  GlImGuiRenderer imgui_;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace eng

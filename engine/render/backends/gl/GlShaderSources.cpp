@@ -1,0 +1,180 @@
+#include "engine/render/backends/gl/GlShaderSources.h"
+
+namespace eng {
+
+const char* GlShaderSources::meshVertex() {
+  return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+#endif
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uMainTexST;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+#ifdef INSTANCED
+  mat4 model = aModel;
+  mat3 normalMatrix = mat3(model);
+#else
+  mat4 model = uModel;
+  mat3 normalMatrix = uNormalMatrix;
+#endif
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = normalMatrix * aNormal;
+  vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+  vColor = aColor;
+  gl_Position = uProjection * (uView * world);
+}
+)";
+}
+
+const char* GlShaderSources::meshFragment() {
+  return R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform float uCutoff;
+uniform vec3 uCameraPos;
+uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;  // density, start, end
+uniform vec3 uFogColor;
+#ifdef LIT
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;  // the way the light travels, world
+uniform vec3 uSunColor;      // colour times intensity; black without a sun
+uniform vec3 uEmission;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+#endif
+void main() {
+  vec4 albedo = texture(uMainTex, vUV) * uColor * vColor;
+  if (albedo.a < uCutoff) discard;
+  vec3 rgb = albedo.rgb;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositionRange[i].xyz - vWorldPos;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
+    light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+  }
+  rgb = rgb * light + uEmission;
+#endif
+  if (uFogMode != 0) {
+    float d = length(vWorldPos - uCameraPos);
+    float keep = 1.0;
+    if (uFogMode == 1) keep = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+    else if (uFogMode == 2) keep = exp(-uFogParams.x * d);
+    else keep = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    rgb = mix(uFogColor, rgb, clamp(keep, 0.0, 1.0));
+  }
+  fragColor = vec4(rgb, albedo.a);
+}
+)";
+}
+
+const char* GlShaderSources::skyVertex() {
+  return R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPos;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uCameraPos;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+const char* GlShaderSources::skyFragment() {
+  return R"(#version 330 core
+in vec3 vDirection;
+out vec4 fragColor;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+void main() {
+  float h = normalize(vDirection).y;
+  vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.35));
+  fragColor = vec4(c, 1.0);
+}
+)";
+}
+
+const char* GlShaderSources::particleVertex() {
+  return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+}
+
+const char* GlShaderSources::particleFragment() {
+  return R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+uniform vec4 uTint;
+void main() {
+  fragColor = texture(uMainTex, vUV) * vColor * uTint;
+}
+)";
+}
+
+const char* GlShaderSources::uiVertex() {
+  return R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+const char* GlShaderSources::uiFragment() {
+  return R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uMainTex;
+void main() {
+  fragColor = texture(uMainTex, vUV) * vColor;
+}
+)";
+}
+
+}  // namespace eng
