@@ -11,6 +11,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowedLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Headless runs stay silent; a window plays through OpenAL (or silently when there is no device).
+  eng::AudioSystem::Options audio;
+  audio.backend = window ? eng::AudioSystem::Backend::OpenAl : eng::AudioSystem::Backend::Null;
+  eng::AudioSystem::install(engine, audio);
   content::registerAll(engine);
 
   const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
