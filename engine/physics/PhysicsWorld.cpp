@@ -226,9 +226,7 @@ void PhysicsWorld::stepWheels(float dt) {
     for (std::size_t i = 0; i < count; ++i) group[i]->refreshMount();
     WheelCollider::computeSprungMasses(group, count, body->mass(), body->centerOfMass());
     for (std::size_t i = 0; i < count; ++i) group[i]->castAndSuspend(*this, dt);
-    const Vector3 acceleration = (body->useGravity() ? gravity_ : Vector3()) + body->pendingForce_ / body->mass_ +
-                                 body->pendingAcceleration_;
-    for (std::size_t i = 0; i < count; ++i) group[i]->applyTyreForces(acceleration, dt);
+    WheelCollider::solveTyres(group, count, dt);
   }
 }
 

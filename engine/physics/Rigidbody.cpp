@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
@@ -81,6 +82,14 @@ void Rigidbody::setAngularVelocity(const Vector3& radiansPerSecond) {
 
 Vector3 Rigidbody::getPointVelocity(const Vector3& worldPoint) const {
   return velocity_ + Vector3::cross(angularVelocity_, worldPoint - worldCenterOfMass());
+}
+
+float Rigidbody::effectiveMassAt(const Vector3& worldPoint, const Vector3& direction) const {
+  if (isKinematic_) return math::kInfinity;
+  const Vector3 d = direction.normalized();
+  const Vector3 arm = Vector3::cross(worldPoint - worldCenterOfMass(), d);
+  const float inverse = 1.0f / mass_ + Vector3::dot(arm, applyInverseInertia(arm));
+  return inverse > 0 ? 1.0f / inverse : mass_;
 }
 
 Vector3 Rigidbody::getRelativePointVelocity(const Vector3& localPoint) const {

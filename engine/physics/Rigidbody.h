@@ -51,6 +51,9 @@ class Rigidbody : public Component {
   // World axis times radians per second.
   const Vector3& angularVelocity() const { return angularVelocity_; }
   void setAngularVelocity(const Vector3& radiansPerSecond);
+  // The mass a push along `direction` at a world point feels, rotation included (kg): what a
+  // constraint there has to move. Infinite for kinematic bodies.
+  float effectiveMassAt(const Vector3& worldPoint, const Vector3& direction) const;
   // Velocity of a world point moving with the body.
   Vector3 getPointVelocity(const Vector3& worldPoint) const;
   // The same for a point given in the body's local frame.
@@ -102,6 +105,7 @@ class Rigidbody : public Component {
   friend class BulletWorld;
   friend struct BulletScene;
   friend class PhysicsWorld;
+  friend class WheelCollider;
 
   void markSettingsChanged();
   // Something pushed the body: it stays awake through the next step.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
@@ -138,18 +139,18 @@ void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
 
   Vector3 relative = body.getPointVelocity(hit.point);
   if (hit.rigidbody) relative -= hit.rigidbody->getPointVelocity(hit.point);
-  const float compressionSpeed = -Vector3::dot(relative, up);
-  const float m = sprungMass_;
-  // Capped at what one explicit step integrates stably for this wheel's share of the mass.
-  const float stiffness = m > 0 && dt > 0 ? std::min(suspensionSpring.spring, m / (dt * dt)) : suspensionSpring.spring;
-  float damping = suspensionSpring.damper * compressionSpeed;
-  if (m > 0 && dt > 0) {
-    const float limit = m * std::fabs(compressionSpeed) / dt;
-    damping = math::clamp(damping, -limit, limit);
-  }
-  const float weight = body.useGravity() ? m * std::max(0.0f, -Vector3::dot(world.gravity(), up)) : 0.0f;
-  const float spring = stiffness * (suspensionSpring.targetPosition - extension_) * travel;
-  const float force = std::max(0.0f, weight + spring + damping);
+  // Spring and damper integrated implicitly for the mass this wheel moves, so that stiff settings
+  // on light bodies stay stable: F = (k·x − v·(dt·k + c)) / (1 + dt²·k/m + dt·c/m), with x the
+  // compression beyond the target and v the contact's speed along the suspension (up positive).
+  const float m = std::min(sprungMass_, body.effectiveMassAt(hit.point, up));
+  const float k = std::max(0.0f, suspensionSpring.spring);
+  const float c = std::max(0.0f, suspensionSpring.damper);
+  const float x = (suspensionSpring.targetPosition - extension_) * travel;
+  const float v = Vector3::dot(relative, up);
+  const float denominator = m > 0 ? 1.0f + dt * dt * k / m + dt * c / m : 1.0f;
+  const float springAndDamper = (k * x - v * (dt * k + c)) / denominator;
+  const float weight = body.useGravity() ? sprungMass_ * std::max(0.0f, -Vector3::dot(world.gravity(), up)) : 0.0f;
+  const float force = std::max(0.0f, weight + springAndDamper);
 
   const Quaternion steer = Quaternion::angleAxis(steerAngle, up);
   Vector3 forward = Vector3::projectOnPlane(steer * (mountRotation() * Vector3::forward()), hit.normal).normalized();
@@ -168,51 +169,110 @@ void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
   if (hit.rigidbody && !hit.rigidbody->isKinematic()) hit.rigidbody->addForceAtPosition(-up * force, hit.point);
 }
 
-void WheelCollider::applyTyreForces(const Vector3& bodyAcceleration, float dt) {
-  if (!grounded_) {
-    spinFreely(dt);
-    return;
+namespace {
+
+// One friction direction of one wheel in the tyre solve.
+struct TyreRow {
+  Vector3 direction;
+  Vector3 arm;             // contact point relative to the body's centre of mass
+  float inverseMass = 0;   // 1 / effective mass along the direction at the contact
+  float lowest = 0;        // bounds of the accumulated impulse (N·s)
+  float highest = 0;
+  float impulse = 0;
+};
+
+}  // namespace
+
+void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, float dt) {
+  if (count == 0 || dt <= 0) return;
+  Rigidbody& body = *wheels[0]->body_;
+  // The body's velocity at the end of the step without tyre forces: gravity, the suspension and
+  // whatever the game added, as the step will integrate them.
+  const Vector3 gravity = body.useGravity() ? wheels[0]->world_->gravity() : Vector3();
+  Vector3 velocity = body.velocity() + (gravity + body.pendingForce_ / body.mass_ + body.pendingAcceleration_) * dt;
+  Vector3 spin = body.angularVelocity() +
+                 (body.applyInverseInertia(body.pendingTorque_) + body.pendingAngularAcceleration_) * dt;
+  const Vector3 com = body.worldCenterOfMass();
+  const float inverseMass = 1.0f / body.mass_;
+  auto push = [&](const Vector3& arm, const Vector3& impulse) {
+    velocity += impulse * inverseMass;
+    spin += body.applyInverseInertia(Vector3::cross(arm, impulse));
+  };
+
+  // Rows 2i (forward) and 2i + 1 (sideways); the drive impulse is fixed, braking and side grip are
+  // solved for, each bounded by the brake and the tyre's grip on its load.
+  std::vector<TyreRow> rows(2 * count);
+  std::vector<float> drive(count, 0.0f);
+  std::vector<Vector3> groundVelocity(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    WheelCollider& w = *wheels[i];
+    if (!w.grounded_) continue;
+    const Vector3 up = w.mountRotation() * Vector3::up();
+    const Vector3 at = w.hit_.point + up * w.forceAppPointDistance;
+    if (Collider* ground = w.ground_.get())
+      if (Rigidbody* groundBody = ground->attachedRigidbody()) groundVelocity[i] = groundBody->getPointVelocity(at);
+    const Vector3 relative = body.getPointVelocity(at) - groundVelocity[i];
+    const float forwardSpeed = Vector3::dot(relative, w.hit_.forwardDir);
+    w.hit_.sidewaysSlip = Vector3::dot(relative, w.hit_.sidewaysDir) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
+    const float r = std::max(w.radius, 1e-4f);
+    const float load = w.hit_.force * dt;
+    const float forwardGrip = w.forwardFriction.gripLimit(w.hit_.forwardSlip) * load;
+    const float sideGrip = w.sidewaysFriction.gripLimit(w.hit_.sidewaysSlip) * load;
+    drive[i] = math::clamp(w.motorTorque / r * dt, -forwardGrip, forwardGrip);
+    const float brake = std::min(std::max(0.0f, w.brakeTorque) / r * dt, forwardGrip);
+    TyreRow& f = rows[2 * i];
+    TyreRow& sRow = rows[2 * i + 1];
+    f.direction = w.hit_.forwardDir;
+    sRow.direction = w.hit_.sidewaysDir;
+    f.arm = sRow.arm = at - com;
+    f.inverseMass = 1.0f / std::max(body.effectiveMassAt(at, f.direction), 1e-9f);
+    sRow.inverseMass = 1.0f / std::max(body.effectiveMassAt(at, sRow.direction), 1e-9f);
+    // Drive and brake together never exceed the grip.
+    f.lowest = std::max(-brake, -forwardGrip - drive[i]);
+    f.highest = std::min(brake, forwardGrip - drive[i]);
+    sRow.lowest = -sideGrip;
+    sRow.highest = sideGrip;
+    push(f.arm, f.direction * drive[i]);
   }
-  Rigidbody& body = *body_;
-  Collider* ground = ground_.get();
-  Rigidbody* groundBody = ground ? ground->attachedRigidbody() : nullptr;
-  const Vector3 up = mountRotation() * Vector3::up();
-  Vector3 relative = body.getPointVelocity(hit_.point);
-  if (groundBody) relative -= groundBody->getPointVelocity(hit_.point);
-  const float forwardSpeed = Vector3::dot(relative, hit_.forwardDir);
-  // The contact's velocity at the end of the step without tyre forces: the tyre cancels that.
-  const Vector3 predicted = relative + bodyAcceleration * dt;
-  const float forwardPredicted = Vector3::dot(predicted, hit_.forwardDir);
-  const float sidePredicted = Vector3::dot(predicted, hit_.sidewaysDir);
-  const float load = hit_.force;
-  const float m = sprungMass_;
-  const float r = std::max(radius, 1e-4f);
-
-  hit_.sidewaysSlip = Vector3::dot(relative, hit_.sidewaysDir) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
-  const float sideLimit = sidewaysFriction.gripLimit(hit_.sidewaysSlip) * load;
-  const float side = dt > 0 ? math::clamp(-m * sidePredicted / dt, -sideLimit, sideLimit) : 0.0f;
-
-  const float drive = motorTorque / r;
-  const float brakeLimit = std::max(0.0f, brakeTorque) / r;
-  float along = drive;
-  bool locked = false;
-  if (brakeLimit > 0 && dt > 0) {
-    const float stop = -m * forwardPredicted / dt;
-    along = drive + math::clamp(stop - drive, -brakeLimit, brakeLimit);
-    locked = brakeTorque >= std::fabs(motorTorque);
+  constexpr int kIterations = 8;
+  for (int iteration = 0; iteration < kIterations; ++iteration) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      TyreRow& row = rows[k];
+      if (row.inverseMass == 0 || (row.lowest == 0 && row.highest == 0)) continue;
+      const Vector3 point = velocity + Vector3::cross(spin, row.arm) - groundVelocity[k / 2];
+      const float wanted = -Vector3::dot(point, row.direction) / row.inverseMass;
+      const float next = math::clamp(row.impulse + wanted, row.lowest, row.highest);
+      const float change = next - row.impulse;
+      row.impulse = next;
+      push(row.arm, row.direction * change);
+    }
   }
-  const float forwardLimit = forwardFriction.gripLimit(hit_.forwardSlip) * load;
-  along = math::clamp(along, -forwardLimit, forwardLimit);
 
-  angularVelocity_ = locked ? 0.0f : forwardSpeed / r;
-  hit_.forwardSlip = (angularVelocity_ * r - forwardSpeed) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
-  spinDegrees_ = math::repeat(spinDegrees_ + angularVelocity_ * dt * math::kRad2Deg, 360.0f);
-
-  if (body.isKinematic()) return;
-  const Vector3 tyre = hit_.forwardDir * along + hit_.sidewaysDir * side;
-  const Vector3 at = hit_.point + up * forceAppPointDistance;
-  body.addForceAtPosition(tyre, at);
-  if (groundBody && !groundBody->isKinematic()) groundBody->addForceAtPosition(-tyre, hit_.point);
+  for (std::size_t i = 0; i < count; ++i) {
+    WheelCollider& w = *wheels[i];
+    if (!w.grounded_) {
+      w.spinFreely(dt);
+      continue;
+    }
+    const TyreRow& f = rows[2 * i];
+    const TyreRow& sRow = rows[2 * i + 1];
+    const Vector3 up = w.mountRotation() * Vector3::up();
+    const Vector3 at = w.hit_.point + up * w.forceAppPointDistance;
+    const float r = std::max(w.radius, 1e-4f);
+    const float forwardSpeed = Vector3::dot(body.getPointVelocity(at) - groundVelocity[i], w.hit_.forwardDir);
+    // A wheel whose brake holds (not slipping past the brake's limit) does not turn.
+    const bool held = w.brakeTorque > 0 && f.impulse > f.lowest + 1e-6f && f.impulse < f.highest - 1e-6f;
+    const bool locked = w.brakeTorque >= std::fabs(w.motorTorque) && w.brakeTorque > 0;
+    w.angularVelocity_ = held || locked ? 0.0f : forwardSpeed / r;
+    w.hit_.forwardSlip = (w.angularVelocity_ * r - forwardSpeed) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
+    w.spinDegrees_ = math::repeat(w.spinDegrees_ + w.angularVelocity_ * dt * math::kRad2Deg, 360.0f);
+    if (body.isKinematic()) continue;
+    const Vector3 tyre = (f.direction * (drive[i] + f.impulse) + sRow.direction * sRow.impulse) / dt;
+    body.addForceAtPosition(tyre, at);
+    if (Collider* ground = w.ground_.get())
+      if (Rigidbody* groundBody = ground->attachedRigidbody(); groundBody && !groundBody->isKinematic())
+        groundBody->addForceAtPosition(-tyre, at);
+  }
 }
 
 void WheelCollider::spinFreely(float dt) {

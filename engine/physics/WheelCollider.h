@@ -79,9 +79,10 @@ class WheelCollider : public Component {
   Quaternion mountRotation() const;
   // Pass 1: the ground ray and the suspension force.
   void castAndSuspend(PhysicsWorld& world, float dt);
-  // Pass 2, once every wheel of the body has its suspension force: tyre forces and the spin.
-  // `bodyAcceleration` is what the body would gain this step without tyre forces (world units/s²).
-  void applyTyreForces(const Vector3& bodyAcceleration, float dt);
+  // Pass 2, once every wheel of the body has its suspension force: the tyre forces of all the body's
+  // wheels solved together (so that they do not fight each other through the body's rotation), and
+  // the wheels' spin.
+  static void solveTyres(WheelCollider* const* wheels, std::size_t count, float dt);
   void spinFreely(float dt);
   void clearContact();
 
