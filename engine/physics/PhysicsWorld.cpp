@@ -177,7 +177,12 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::afterFixedStep() {
+  // A wheel whose transform nobody else touched since the wheel step moves only by its body's
+  // write-back, which keeps its pose relative to the body.
+  for (WheelCollider* w : wheels_) w->mountDirty_ |= w->transform().worldVersion() != w->seenVersion_;
   backend_->writeBack();
+  for (WheelCollider* w : wheels_)
+    if (!w->mountDirty_) w->seenVersion_ = w->transform().worldVersion();
   backend_->collectContacts(reports_);
   contacts_->update(reports_);
 }

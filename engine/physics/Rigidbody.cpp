@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/backends/BulletWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -96,8 +97,12 @@ Vector3 Rigidbody::getRelativePointVelocity(const Vector3& localPoint) const {
   return getPointVelocity(position() + rotation() * localPoint);
 }
 
+bool Rigidbody::massPending() const {
+  return world_ && (settingsDirty_ || massStale_ || world_->backend().structurePending());
+}
+
 Vector3 Rigidbody::centerOfMass() const {
-  if (world_ && autoCenterOfMass_) world_->flush();
+  if (autoCenterOfMass_ && massPending()) world_->flush();
   return centerOfMass_;
 }
 
@@ -116,7 +121,7 @@ void Rigidbody::resetCenterOfMass() {
 Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
 
 Vector3 Rigidbody::inertiaTensor() const {
-  if (world_ && autoInertia_) world_->flush();
+  if (autoInertia_ && massPending()) world_->flush();
   return inertia_;
 }
 
@@ -127,7 +132,7 @@ void Rigidbody::setInertiaTensor(const Vector3& principalMoments) {
 }
 
 Quaternion Rigidbody::inertiaTensorRotation() const {
-  if (world_ && autoInertia_) world_->flush();
+  if (autoInertia_ && massPending()) world_->flush();
   return inertiaRotation_;
 }
 

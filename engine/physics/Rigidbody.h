@@ -113,6 +113,8 @@ class Rigidbody : public Component {
   // Folds the forces and accelerations of the step into the velocities (dt in seconds).
   void integratePending(float dt);
   Vector3 applyInverseInertia(const Vector3& worldVector) const;
+  // Whether the computed centre of mass or inertia may be out of date until the world flushes.
+  bool massPending() const;
   void clearPending();
 
   float mass_ = 1.0f;
@@ -145,6 +147,7 @@ class Rigidbody : public Component {
   bool poseDirty_ = false;      // the pose was written here and Bullet has not seen it yet
   bool centerDirty_ = false;    // the centre of mass or inertia was written here
   bool settingsDirty_ = false;  // mass, gravity, kinematic flag or detection mode changed
+  bool massStale_ = false;      // its colliders changed: the computed mass distribution is out of date
   bool driven_ = false;         // something pushed it since the last step: keep it awake
   bool sleepRequested_ = false;
   bool sleeping_ = false;

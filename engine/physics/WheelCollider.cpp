@@ -69,15 +69,19 @@ void WheelCollider::clearContact() {
 }
 
 void WheelCollider::refreshMount() {
-  const Transform& t = transform();
   if (!body_) return;
-  const Transform& bt = body_->transform();
-  if (t.worldVersion() == seenVersion_ && !mountDirty_) return;
-  const Quaternion inverse = bt.rotation().inverse();
-  localPosition_ = inverse * (t.transformPoint(center) - bt.position());
-  localRotation_ = (inverse * t.rotation()).normalized();
-  seenVersion_ = t.worldVersion();
-  mountDirty_ = false;
+  const Transform& t = gameObject().transform();
+  if (t.worldVersion() != seenVersion_ || mountDirty_) {
+    const Transform& bt = body_->gameObject().transform();
+    const Quaternion inverse = bt.rotation().inverse();
+    localPosition_ = inverse * (t.transformPoint(center) - bt.position());
+    localRotation_ = (inverse * t.rotation()).normalized();
+    seenVersion_ = t.worldVersion();
+    mountDirty_ = false;
+  }
+  stepMount_ = mountPosition();
+  stepRotation_ = mountRotation();
+  stepUp_ = stepRotation_ * Vector3::up();
 }
 
 void WheelCollider::computeSprungMasses(WheelCollider* const* wheels, std::size_t count, float bodyMass,
@@ -121,8 +125,8 @@ void WheelCollider::computeSprungMasses(WheelCollider* const* wheels, std::size_
 
 void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
   Rigidbody& body = *body_;
-  const Vector3 mount = mountPosition();
-  const Vector3 up = mountRotation() * Vector3::up();
+  const Vector3& mount = stepMount_;
+  const Vector3& up = stepUp_;
   QueryFilter filter;
   filter.layerMask = static_cast<int>(world.collisionMask(gameObject().layer()));
   filter.triggers = QueryTriggerInteraction::Ignore;
@@ -153,7 +157,7 @@ void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
   const float force = std::max(0.0f, weight + springAndDamper);
 
   const Quaternion steer = Quaternion::angleAxis(steerAngle, up);
-  Vector3 forward = Vector3::projectOnPlane(steer * (mountRotation() * Vector3::forward()), hit.normal).normalized();
+  Vector3 forward = Vector3::projectOnPlane(steer * (stepRotation_ * Vector3::forward()), hit.normal).normalized();
   if (forward == Vector3::zero()) forward = Vector3::anyPerpendicular(hit.normal);
   const float previousForwardSlip = hit_.forwardSlip;
   hit_ = WheelHit{};
@@ -181,6 +185,12 @@ struct TyreRow {
   float impulse = 0;
 };
 
+// The body's inverse inertia in world space for the duration of one solve.
+struct InverseInertia {
+  Vector3 x, y, z;  // its columns
+  Vector3 operator()(const Vector3& v) const { return x * v.x + y * v.y + z * v.z; }
+};
+
 }  // namespace
 
 void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, float dt) {
@@ -194,9 +204,15 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
                  (body.applyInverseInertia(body.pendingTorque_) + body.pendingAngularAcceleration_) * dt;
   const Vector3 com = body.worldCenterOfMass();
   const float inverseMass = 1.0f / body.mass_;
+  const InverseInertia inverseInertia{body.applyInverseInertia(Vector3::right()), body.applyInverseInertia(Vector3::up()),
+                                      body.applyInverseInertia(Vector3::forward())};
   auto push = [&](const Vector3& arm, const Vector3& impulse) {
     velocity += impulse * inverseMass;
-    spin += body.applyInverseInertia(Vector3::cross(arm, impulse));
+    spin += inverseInertia(Vector3::cross(arm, impulse));
+  };
+  auto inverseEffectiveMass = [&](const Vector3& arm, const Vector3& direction) {
+    const Vector3 turn = Vector3::cross(arm, direction);
+    return inverseMass + Vector3::dot(turn, inverseInertia(turn));
   };
 
   // Rows 2i (forward) and 2i + 1 (sideways); the drive impulse is fixed, braking and side grip are
@@ -207,8 +223,7 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
   for (std::size_t i = 0; i < count; ++i) {
     WheelCollider& w = *wheels[i];
     if (!w.grounded_) continue;
-    const Vector3 up = w.mountRotation() * Vector3::up();
-    const Vector3 at = w.hit_.point + up * w.forceAppPointDistance;
+    const Vector3 at = w.hit_.point + w.stepUp_ * w.forceAppPointDistance;
     if (Collider* ground = w.ground_.get())
       if (Rigidbody* groundBody = ground->attachedRigidbody()) groundVelocity[i] = groundBody->getPointVelocity(at);
     const Vector3 relative = body.getPointVelocity(at) - groundVelocity[i];
@@ -225,8 +240,8 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
     f.direction = w.hit_.forwardDir;
     sRow.direction = w.hit_.sidewaysDir;
     f.arm = sRow.arm = at - com;
-    f.inverseMass = 1.0f / std::max(body.effectiveMassAt(at, f.direction), 1e-9f);
-    sRow.inverseMass = 1.0f / std::max(body.effectiveMassAt(at, sRow.direction), 1e-9f);
+    f.inverseMass = inverseEffectiveMass(f.arm, f.direction);
+    sRow.inverseMass = inverseEffectiveMass(sRow.arm, sRow.direction);
     // Drive and brake together never exceed the grip.
     f.lowest = std::max(-brake, -forwardGrip - drive[i]);
     f.highest = std::min(brake, forwardGrip - drive[i]);
@@ -256,8 +271,7 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
     }
     const TyreRow& f = rows[2 * i];
     const TyreRow& sRow = rows[2 * i + 1];
-    const Vector3 up = w.mountRotation() * Vector3::up();
-    const Vector3 at = w.hit_.point + up * w.forceAppPointDistance;
+    const Vector3 at = w.hit_.point + w.stepUp_ * w.forceAppPointDistance;
     const float r = std::max(w.radius, 1e-4f);
     const float forwardSpeed = Vector3::dot(body.getPointVelocity(at) - groundVelocity[i], w.hit_.forwardDir);
     // A wheel whose brake holds (not slipping past the brake's limit) does not turn.

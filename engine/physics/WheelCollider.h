@@ -73,7 +73,8 @@ class WheelCollider : public Component {
   // (least-squares solution for more than three wheels).
   static void computeSprungMasses(WheelCollider* const* wheels, std::size_t count, float bodyMass,
                                   const Vector3& centerOfMass);
-  // Follows the object's transform relative to the body when it changed since the last step.
+  // Follows the object's transform relative to the body when it changed since the last step, and
+  // places the mount for this step.
   void refreshMount();
   Vector3 mountPosition() const;
   Quaternion mountRotation() const;
@@ -92,6 +93,10 @@ class WheelCollider : public Component {
   std::uint64_t seenVersion_ = 0;
   Vector3 localPosition_;    // mount point in the body's frame
   Quaternion localRotation_;  // object's rotation in the body's frame
+  // The mount in world space for the step being computed.
+  Vector3 stepMount_;
+  Quaternion stepRotation_;
+  Vector3 stepUp_;
 
   bool grounded_ = false;
   float extension_ = 1.0f;  // 0 compressed .. 1 extended

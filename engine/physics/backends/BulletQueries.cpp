@@ -343,7 +343,7 @@ Bounds BulletWorld::bounds(const Collider& collider) {
     const btTransform t = c->owner->body->getWorldTransform() * c->owner->compound->getChildTransform(c->childIndex);
     c->shape->getAabb(t, lo, hi);
   } else {
-    return Bounds(collider.transform().position(), Vector3());
+    return Bounds(transformOf(collider).position(), Vector3());
   }
   return Bounds::fromMinMax(toEng(lo), toEng(hi));
 }

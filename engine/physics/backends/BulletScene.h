@@ -21,6 +21,7 @@
 #include "engine/physics/Heightfield.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/backends/BulletWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
@@ -37,6 +38,10 @@ inline Quaternion toEng(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.
 inline btTransform toBt(const Vector3& position, const Quaternion& rotation) {
   return btTransform(toBt(rotation.normalized()), toBt(position));
 }
+
+// Inline all the way, for the per-step walks over every collider.
+inline const Transform& transformOf(const Component& c) { return c.gameObject().transform(); }
+inline Transform& transformOf(Component& c) { return c.gameObject().transform(); }
 
 // What a collision object's user index says its user pointer is.
 enum ObjectKind : int { kUntagged = 0, kColliderObject = 1, kBodyObject = 2 };
@@ -110,6 +115,7 @@ struct BulletScene {
 
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
+  std::vector<ColliderProxy*> statics;  // colliders with their own object and no body
   bool structureDirty = false;
   // Shapes still referenced by a compound or object until the current flush rebuilds it.
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
@@ -129,6 +135,7 @@ struct BulletScene {
   void addBodyToWorld(BodyProxy& b);
   void removeBodyFromWorld(BodyProxy& b);
   void markOwnersBelow(const Rigidbody& rb);
+  void markCompound(BodyProxy& b);
   btTransform pivotTransform(const BodyProxy& b) const;
   btTransform pivotFromTransform(const BodyProxy& b) const;
   btTransform bulletTransform(const BodyProxy& b) const { return pivotTransform(b) * b.comFrame; }

@@ -132,11 +132,11 @@ MassShare hullMass(const btConvexHullComputer& hull) {
 
 btVector3 BulletScene::currentScale(const ColliderProxy& c) const {
   if (c.collider->shapeKind() == ColliderShape::Terrain) return {1, 1, 1};
-  return toBt(c.collider->transform().lossyScale()).absolute();
+  return toBt(transformOf(*c.collider).lossyScale()).absolute();
 }
 
 btTransform BulletScene::shapeWorldFromTransform(const ColliderProxy& c) const {
-  const Transform& t = c.collider->transform();
+  const Transform& t = transformOf(*c.collider);
   switch (c.collider->shapeKind()) {
     case ColliderShape::Box:
       return toBt(t.transformPoint(static_cast<const BoxCollider&>(*c.collider).center()), t.rotation());

@@ -194,7 +194,7 @@ ColliderProxy* BulletScene::resolve(const btCollisionObject* object, int index) 
 ColliderProxy* BulletScene::proxyOf(const Collider& collider) const { return collider.proxy_; }
 
 BodyProxy* BulletScene::findOwner(const Collider& collider) const {
-  for (const Transform* t = &collider.transform(); t; t = t->parent())
+  for (const Transform* t = &transformOf(collider); t; t = t->parent())
     for (const auto& component : t->gameObject().components())
       if (auto* rb = dynamic_cast<Rigidbody*>(component.get()))
         if (rb->proxy_) return rb->proxy_;
@@ -206,22 +206,29 @@ btTransform BulletScene::pivotTransform(const BodyProxy& b) const {
 }
 
 btTransform BulletScene::pivotFromTransform(const BodyProxy& b) const {
-  const Transform& t = b.rb->transform();
+  const Transform& t = transformOf(*b.rb);
   return toBt(t.position(), t.rotation());
 }
 
 void BulletScene::markOwnersBelow(const Rigidbody& rb) {
   for (auto& c : colliders)
-    if (c->collider->transform().isChildOf(rb.transform())) {
+    if (transformOf(*c->collider).isChildOf(transformOf(rb))) {
       c->ownerDirty = true;
       structureDirty = true;
     }
+}
+
+void BulletScene::markCompound(BodyProxy& b) {
+  b.compoundDirty = true;
+  b.rb->massStale_ = true;
 }
 
 void BulletScene::unplace(ColliderProxy& c) {
   if (c.object) {
     world->removeCollisionObject(c.object.get());
     c.object.reset();
+    auto it = std::find(statics.begin(), statics.end(), &c);
+    if (it != statics.end()) statics.erase(it);
   }
   if (BodyProxy* b = c.owner) {
     auto drop = [&](std::vector<ColliderProxy*>& list) {
@@ -230,7 +237,7 @@ void BulletScene::unplace(ColliderProxy& c) {
       list.erase(it);
       return true;
     };
-    if (drop(b->parts)) b->compoundDirty = true;
+    if (drop(b->parts)) markCompound(*b);
     drop(b->followers);
   }
   c.childIndex = -1;
@@ -243,7 +250,7 @@ void BulletScene::place(ColliderProxy& c) {
   BodyProxy* b = c.owner;
   if (b && !c.collider->isTrigger() && !c.concave) {
     b->parts.push_back(&c);
-    b->compoundDirty = true;
+    markCompound(*b);
     return;
   }
   if (b && c.concave && !b->rb->isKinematic() && !c.warnedConcaveOnBody) {
@@ -271,11 +278,12 @@ void BulletScene::addStandalone(ColliderProxy& c) {
   const PhysicsMaterial& m = c.collider->material();
   object->setFriction(m.friction);
   object->setRestitution(m.bounciness);
-  c.seenVersion = c.collider->transform().worldVersion();
+  c.seenVersion = transformOf(*c.collider).worldVersion();
   c.object = std::move(object);
   world->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   // Static objects are never simulated; followers are moved by their body and must stay awake.
   c.object->forceActivationState(c.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  if (!c.owner) statics.push_back(&c);
 }
 
 void BulletScene::removeBodyFromWorld(BodyProxy& b) {
@@ -305,7 +313,7 @@ void BulletScene::rebuildCompound(BodyProxy& b) {
   b.layers = 0;
   for (ColliderProxy* p : b.parts) {
     p->local = pivotInverse * shapeWorldFromTransform(*p);
-    p->seenVersion = p->collider->transform().worldVersion();
+    p->seenVersion = transformOf(*p->collider).worldVersion();
     b.layers |= 1u << p->collider->gameObject().layer();
   }
   computeMassProperties(b);
@@ -324,6 +332,7 @@ void BulletScene::rebuildCompound(BodyProxy& b) {
   b.body->setCenterOfMassTransform(bulletTransform(b));
   rb.centerDirty_ = false;
   b.compoundDirty = false;
+  rb.massStale_ = false;
   applyBodySettings(b);
   updateFollowers(b);
 }
@@ -491,9 +500,9 @@ void BulletWorld::addBody(Rigidbody& rb) {
   BulletScene& s = *scene_;
   auto b = std::make_unique<BodyProxy>();
   b->rb = &rb;
-  rb.position_ = rb.transform().position();
-  rb.rotation_ = rb.transform().rotation();
-  b->seenVersion = rb.transform().worldVersion();
+  rb.position_ = transformOf(rb).position();
+  rb.rotation_ = transformOf(rb).rotation();
+  b->seenVersion = transformOf(rb).worldVersion();
   btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass_, kMinMass), nullptr, &s.emptyShape);
   b->body = std::make_unique<btRigidBody>(info);
   b->body->setUserPointer(b.get());
@@ -502,6 +511,7 @@ void BulletWorld::addBody(Rigidbody& rb) {
   b->body->setAngularVelocity(toBt(rb.angularVelocity_));
   rb.proxy_ = b.get();
   rb.settingsDirty_ = true;
+  rb.massStale_ = true;
   rb.sleeping_ = false;
   s.bodies.push_back(std::move(b));
   s.markOwnersBelow(rb);
@@ -537,13 +547,15 @@ void BulletWorld::removeBody(Rigidbody& rb) {
 
 void BulletWorld::flush() { scene_->flush(); }
 
+bool BulletWorld::structurePending() const { return scene_->structureDirty; }
+
 void BulletWorld::syncTransforms() {
   BulletScene& s = *scene_;
   s.flush();
   for (auto& owned : s.bodies) {
     BodyProxy& b = *owned;
     Rigidbody& rb = *b.rb;
-    const Transform& t = rb.transform();
+    const Transform& t = transformOf(rb);
     if (t.worldVersion() != b.seenVersion) {
       b.seenVersion = t.worldVersion();
       if (rb.isKinematic_) {
@@ -560,7 +572,7 @@ void BulletWorld::syncTransforms() {
     bool partsMoved = false;
     const btTransform pivotInverse = s.pivotFromTransform(b).inverse();
     auto refresh = [&](ColliderProxy& c) {
-      const std::uint64_t version = c.collider->transform().worldVersion();
+      const std::uint64_t version = transformOf(*c.collider).worldVersion();
       if (version == c.seenVersion) return false;
       c.seenVersion = version;
       if (s.findOwner(*c.collider) != &b) {
@@ -583,15 +595,14 @@ void BulletWorld::syncTransforms() {
     for (ColliderProxy* f : b.followers) followersMoved |= refresh(*f);
     if (partsMoved) {
       // A moved part shifts the computed centre of mass and inertia as well as its own offset.
-      b.compoundDirty = true;
+      s.markCompound(b);
       rb.driven_ = true;
     }
     if (followersMoved) s.updateFollowers(b);
   }
-  for (auto& owned : s.colliders) {
-    ColliderProxy& c = *owned;
-    if (c.owner || !c.object) continue;
-    const Transform& t = c.collider->transform();
+  for (ColliderProxy* staticProxy : s.statics) {
+    ColliderProxy& c = *staticProxy;
+    const Transform& t = transformOf(*c.collider);
     if (t.worldVersion() == c.seenVersion) continue;
     c.seenVersion = t.worldVersion();
     if (s.findOwner(*c.collider)) {
@@ -696,15 +707,15 @@ void BulletWorld::writeBack() {
     // A parent's write moves its children; children written after it keep their own poses.
     std::vector<std::pair<int, BodyProxy*>> ordered;
     ordered.reserve(moved.size());
-    for (BodyProxy* b : moved) ordered.emplace_back(depthOf(b->rb->transform()), b);
+    for (BodyProxy* b : moved) ordered.emplace_back(depthOf(transformOf(*b->rb)), b);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (std::size_t i = 0; i < ordered.size(); ++i) moved[i] = ordered[i].second;
   }
-  for (BodyProxy* b : moved) b->rb->transform().setPositionAndRotation(b->rb->position_, b->rb->rotation_);
+  for (BodyProxy* b : moved) transformOf(*b->rb).setPositionAndRotation(b->rb->position_, b->rb->rotation_);
   for (BodyProxy* b : moved) {
-    b->seenVersion = b->rb->transform().worldVersion();
-    for (ColliderProxy* p : b->parts) p->seenVersion = p->collider->transform().worldVersion();
-    for (ColliderProxy* f : b->followers) f->seenVersion = f->collider->transform().worldVersion();
+    b->seenVersion = transformOf(*b->rb).worldVersion();
+    for (ColliderProxy* p : b->parts) p->seenVersion = transformOf(*p->collider).worldVersion();
+    for (ColliderProxy* f : b->followers) f->seenVersion = transformOf(*f->collider).worldVersion();
   }
 }
 

@@ -45,6 +45,8 @@ class BulletWorld {
   void removeBody(Rigidbody& body);
 
   void flush();
+  // Colliders were added, removed or edited since the last flush.
+  bool structurePending() const;
   // Transforms moved since they were last seen (by the game, or a parent's move) into the world.
   void syncTransforms();
   // Pending forces into velocities, one Bullet step of dt seconds, the new state back into the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "engine/physics/Physics.h"
@@ -47,6 +49,8 @@ struct TriangleCase {
   int triangle;
   Vector2 uv;
 };
+
+void PrintTo(const TriangleCase& c, std::ostream* os) { *os << c.name; }
 
 const TriangleCase kTriangleCases[] = {
     {"UpperLeftFirstSubMesh", {0.5f, 1.5f}, 0, {0.25f, 0.75f}},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -49,6 +51,8 @@ struct RayCase {
   const char* expectedHit;  // null: no hit
   float expectedDistance;
 };
+
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 const RayCase kRayCases[] = {
     {"DefaultSkipsTriggerAndCaster", eng::LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/core/Quaternion.h"
@@ -37,6 +39,8 @@ struct DampingCase {
   float drag;
 };
 
+void PrintTo(const DampingCase& c, std::ostream* os) { *os << c.name; }
+
 class DampingTest : public ::testing::TestWithParam<DampingCase> {};
 
 TEST_P(DampingTest, VelocitiesShrinkByOneMinusDtTimesDragEachStep) {
@@ -65,6 +69,8 @@ struct ForceModeCase {
   float expectedVelocity;  // after kSteps, for a push of 4 on a 2 kg body
   bool readsBackAtOnce;    // the velocity changes before any step
 };
+
+void PrintTo(const ForceModeCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kSteps = 10;
 constexpr float kPush = 4.0f;

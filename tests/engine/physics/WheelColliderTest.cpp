@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -64,6 +66,8 @@ struct RestCase {
   float target;
   float centerOfMassZ;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
 
 class WheelRestTest : public ::testing::TestWithParam<RestCase> {};
 
