@@ -136,6 +136,8 @@ struct BulletScene {
   void removeBodyFromWorld(BodyProxy& b);
   void markOwnersBelow(const Rigidbody& rb);
   void markCompound(BodyProxy& b);
+  // Wakes the bodies near a static object that moves or goes away, so that none hangs in the air.
+  void wakeAround(const btCollisionObject& object);
   btTransform pivotTransform(const BodyProxy& b) const;
   btTransform pivotFromTransform(const BodyProxy& b) const;
   btTransform bulletTransform(const BodyProxy& b) const { return pivotTransform(b) * b.comFrame; }

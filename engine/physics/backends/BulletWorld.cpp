@@ -104,13 +104,77 @@ class FilteringDispatcher : public btCollisionDispatcher {
   const BulletScene& scene_;
 };
 
+// Bullet sweeps only convex bodies for continuous detection, and ours are compounds: this world
+// sweeps every continuous body's inner sphere itself, with our pair rules, and clamps its motion at
+// the first hit. The next step's contacts then stop it at the surface.
+class SweepingWorld : public btDiscreteDynamicsWorld {
+ public:
+  SweepingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration, const BulletScene& scene)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), scene_(scene) {}
+
+ protected:
+  void integrateTransforms(btScalar dt) override {
+    plain_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->getCcdSquareMotionThreshold() > 0 && body->isActive() && !body->isStaticOrKinematicObject())
+        integrateSwept(*body, dt);
+      else
+        plain_.push_back(body);
+    }
+    if (!plain_.empty()) integrateTransformsInternal(plain_.data(), static_cast<int>(plain_.size()), dt);
+  }
+
+ private:
+  struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+    Sweep(const BulletScene& scene, const btCollisionObject& self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), scene(scene), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      return other != &self && other->hasContactResponse() && scene.pairAllowed(&self, other);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+      const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      // Surfaces it moves away from (or starts inside) do not stop it.
+      if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0 || r.m_hitFraction <= 0) return m_closestHitFraction;
+      return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    const BulletScene& scene;
+    const btCollisionObject& self;
+  };
+
+  void integrateSwept(btRigidBody& body, btScalar dt) {
+    body.setHitFraction(1);
+    btTransform predicted;
+    body.predictIntegratedTransform(dt, predicted);
+    const btVector3 from = body.getWorldTransform().getOrigin();
+    if ((predicted.getOrigin() - from).length2() > body.getCcdSquareMotionThreshold()) {
+      Sweep sweep(scene_, body, from, predicted.getOrigin());
+      btSphereShape sphere(body.getCcdSweptSphereRadius());
+      btTransform target = predicted;
+      target.setBasis(body.getWorldTransform().getBasis());
+      convexSweepTest(&sphere, body.getWorldTransform(), target, sweep, getDispatchInfo().m_allowedCcdPenetration);
+      if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
+        body.setHitFraction(sweep.m_closestHitFraction);
+        body.predictIntegratedTransform(dt * sweep.m_closestHitFraction, predicted);
+        body.setHitFraction(0);
+      }
+    }
+    body.proceedToTransform(predicted);
+  }
+
+  const BulletScene& scene_;
+  std::vector<btRigidBody*> plain_;
+};
+
 BulletScene::BulletScene(const PhysicsWorld& s) : settings(s) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                    configuration.get());
+  world = std::make_unique<SweepingWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(), *this);
   pairFilter = std::make_unique<PairFilter>(*this);
   world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
   // Static objects sleep for good; only awake objects have their bounds refreshed each step.
@@ -223,8 +287,28 @@ void BulletScene::markCompound(BodyProxy& b) {
   b.rb->massStale_ = true;
 }
 
+void BulletScene::wakeAround(const btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (o->getUserIndex() != kBodyObject) return true;
+      auto* b = static_cast<BodyProxy*>(o->getUserPointer());
+      if (b->rb->sleeping_ && !b->rb->isKinematic_) {
+        b->rb->sleeping_ = false;
+        b->rb->driven_ = true;
+      }
+      return true;
+    }
+  } waker;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  const btVector3 pad(kContactOffset, kContactOffset, kContactOffset);
+  broadphase->aabbTest(lo - pad, hi + pad, waker);
+}
+
 void BulletScene::unplace(ColliderProxy& c) {
   if (c.object) {
+    if (!c.owner && !c.collider->isTrigger()) wakeAround(*c.object);
     world->removeCollisionObject(c.object.get());
     c.object.reset();
     auto it = std::find(statics.begin(), statics.end(), &c);
@@ -367,7 +451,9 @@ void BulletScene::applyBodySettings(BodyProxy& b) {
     btVector3 lo, hi;
     b.compound->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 extent = hi - lo;
-    const btScalar radius = 0.25f * std::min({extent.x(), extent.y(), extent.z()});
+    // The sphere swept ahead of the body: well inside it, so that clamping at its hit never leaves
+    // the body past the surface.
+    const btScalar radius = 0.4f * std::min({extent.x(), extent.y(), extent.z()});
     body.setCcdMotionThreshold(radius);
     body.setCcdSweptSphereRadius(radius);
   } else {
@@ -615,6 +701,7 @@ void BulletWorld::syncTransforms() {
       s.structureDirty = true;
       continue;
     }
+    if (!c.collider->isTrigger()) s.wakeAround(*c.object);
     c.object->setWorldTransform(s.shapeWorldFromTransform(c));
     s.world->updateSingleAabb(c.object.get());
   }

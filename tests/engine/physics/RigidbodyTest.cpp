@@ -253,6 +253,16 @@ TEST(RigidbodyTest, DrivenBodyNeverSleepsWhileAnIdleOneDoes) {
   runSteps(engine, 250);  // 5 s: more than the 2 s an idle body waits before sleeping
   EXPECT_TRUE(idle.isSleeping());
   EXPECT_FALSE(driven.isSleeping());
+  // A sleeping body wakes when what it rests on goes away.
+  Rigidbody& sleeper = dynamicBox("Sleeper", {0, 3.5f, 10}, {1, 1, 1});
+  GameObject& shelf = staticBox("Shelf", {0, 2.5f, 10}, {2, 1, 2});
+  runSteps(engine, 150);
+  ASSERT_TRUE(sleeper.isSleeping());
+  eng::destroy(&shelf);
+  runSteps(engine, 25);
+  EXPECT_FALSE(sleeper.isSleeping());
+  EXPECT_LT(sleeper.position().y, 3.0f);
+
   idle.addForce({0, 0, 1}, ForceMode::VelocityChange);
   EXPECT_FALSE(idle.isSleeping());
   runSteps(engine, 1);
@@ -297,6 +307,21 @@ TEST(RigidbodyTest, BodiesAreAddedAndRemovedAtRunTime) {
   const Vector3 rest = crate.transform().position();
   runSteps(engine, 20);
   expectNear(crate.transform().position(), rest, 1e-6f);
+}
+
+TEST(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+  Engine engine;
+  staticBox("Wall", {0, 0, 10}, {10, 10, 0.1f});
+  Rigidbody& discrete = dynamicBox("Discrete", {-2, 0, 0}, {0.2f, 0.2f, 0.2f});
+  Rigidbody& continuous = dynamicBox("Continuous", {2, 0, 0}, {0.2f, 0.2f, 0.2f});
+  continuous.setCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+  for (Rigidbody* rb : {&discrete, &continuous}) {
+    rb->setUseGravity(false);
+    rb->setVelocity({0, 0, 150});  // 3 units per step against a wall 0.1 thick
+  }
+  runSteps(engine, 10);
+  EXPECT_GT(discrete.position().z, 11.0f);
+  EXPECT_LT(continuous.position().z, 10.0f);
 }
 
 TEST(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
