@@ -69,9 +69,10 @@ World buildWorld(float aircraftHeightAboveGround) {
     const char* name;
     eng::Vector3 at, size;
   };
-  const Part parts[] = {{"Fuselage", {0, 0, 0}, {0.6f, 0.6f, 4}},     {"WingLeft", {-2, 0.2f, 0.3f}, {3.4f, 0.08f, 1}},
-                        {"WingRight", {2, 0.2f, 0.3f}, {3.4f, 0.08f, 1}}, {"Stabiliser", {0, 0.1f, -1.8f}, {1.6f, 0.05f, 0.5f}},
-                        {"Fin", {0, 0.5f, -1.8f}, {0.05f, 0.8f, 0.5f}},   {"Engine", {0, 0, 2.2f}, {0.5f, 0.5f, 0.4f}}};
+  const Part parts[] = {
+      {"Fuselage", {0, 0, 0}, {0.6f, 0.6f, 4}},         {"WingLeft", {-2, 0.2f, 0.3f}, {3.4f, 0.08f, 1}},
+      {"WingRight", {2, 0.2f, 0.3f}, {3.4f, 0.08f, 1}}, {"Stabiliser", {0, 0.1f, -1.8f}, {1.6f, 0.05f, 0.5f}},
+      {"Fin", {0, 0.5f, -1.8f}, {0.05f, 0.8f, 0.5f}},   {"Engine", {0, 0, 2.2f}, {0.5f, 0.5f, 0.4f}}};
   for (const Part& p : parts) {
     eng::GameObject& child = plane.addChild(p.name);
     child.transform().setLocalPosition(p.at);

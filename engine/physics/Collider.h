@@ -55,7 +55,7 @@ class Collider : public Component {
 
   bool isTrigger_ = false;
   PhysicsMaterial material_;
-  PhysicsWorld* world_ = nullptr;  // set while registered
+  PhysicsWorld* world_ = nullptr;   // set while registered
   ColliderProxy* proxy_ = nullptr;  // owned by the world's backend
 };
 

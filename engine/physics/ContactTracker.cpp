@@ -111,9 +111,12 @@ void ContactTracker::dispatch(const Event& event) {
     auto send = [&](GameObject& target, Collider& argument) {
       deliver(target, name, [&](Behaviour& receiver) {
         if (!triggerRef || !otherRef) return;
-        if (event.phase == Phase::Enter) receiver.onTriggerEnter(argument);
-        else if (event.phase == Phase::Stay) receiver.onTriggerStay(argument);
-        else receiver.onTriggerExit(argument);
+        if (event.phase == Phase::Enter)
+          receiver.onTriggerEnter(argument);
+        else if (event.phase == Phase::Stay)
+          receiver.onTriggerStay(argument);
+        else
+          receiver.onTriggerExit(argument);
       });
     };
     Ref<GameObject> triggerBody(receiverOf(trigger)), triggerOwn(trigger.gameObject()), otherBody(receiverOf(other));
@@ -127,9 +130,12 @@ void ContactTracker::dispatch(const Event& event) {
     const Collision collision = seenFrom(self, other, event.report, selfIsA);
     deliver(receiverOf(self), name, [&](Behaviour& receiver) {
       if (!refA || !refB) return;
-      if (event.phase == Phase::Enter) receiver.onCollisionEnter(collision);
-      else if (event.phase == Phase::Stay) receiver.onCollisionStay(collision);
-      else receiver.onCollisionExit(collision);
+      if (event.phase == Phase::Enter)
+        receiver.onCollisionEnter(collision);
+      else if (event.phase == Phase::Stay)
+        receiver.onCollisionStay(collision);
+      else
+        receiver.onCollisionExit(collision);
     });
   };
   send(*a, *b, true);

@@ -6,15 +6,17 @@
 namespace eng {
 
 bool Heightfield::isValid() const {
-  return resolution >= 2 && heights.size() == static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) &&
-         size.x > 0 && size.z > 0 && std::isfinite(size.y);
+  return resolution >= 2 &&
+         heights.size() == static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution) && size.x > 0 &&
+         size.z > 0 && std::isfinite(size.y);
 }
 
 float Heightfield::sampleHeight(int x, int z) const {
   if (!isValid()) return 0.0f;
   x = std::clamp(x, 0, resolution - 1);
   z = std::clamp(z, 0, resolution - 1);
-  return heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(resolution) + static_cast<std::size_t>(x)] * size.y;
+  return heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(resolution) + static_cast<std::size_t>(x)] *
+         size.y;
 }
 
 float Heightfield::interpolatedHeight(float localX, float localZ) const {

@@ -9,8 +9,8 @@
 namespace eng {
 
 struct Heightfield {
-  int resolution = 0;          // samples per side, at least 2
-  std::vector<float> heights;  // resolution² values in 0..1 of size.y: heights[z * resolution + x]
+  int resolution = 0;              // samples per side, at least 2
+  std::vector<float> heights;      // resolution² values in 0..1 of size.y: heights[z * resolution + x]
   Vector3 size{1.0f, 1.0f, 1.0f};  // world units
 
   bool isValid() const;

@@ -49,9 +49,13 @@ Vector3 Physics::gravity() { return PhysicsWorld::current().gravity(); }
 void Physics::setGravity(const Vector3& gravity) { PhysicsWorld::current().setGravity(gravity); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::current().queriesHitTriggers; }
 void Physics::setQueriesHitTriggers(bool hit) { PhysicsWorld::current().queriesHitTriggers = hit; }
-void Physics::ignoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::current().ignoreLayerCollision(a, b, ignore); }
+void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
+  PhysicsWorld::current().ignoreLayerCollision(a, b, ignore);
+}
 bool Physics::getIgnoreLayerCollision(int a, int b) { return PhysicsWorld::current().getIgnoreLayerCollision(a, b); }
-void Physics::setLayerName(int layer, std::string name) { PhysicsWorld::current().setLayerName(layer, std::move(name)); }
+void Physics::setLayerName(int layer, std::string name) {
+  PhysicsWorld::current().setLayerName(layer, std::move(name));
+}
 void Physics::syncTransforms() { PhysicsWorld::current().syncTransforms(); }
 
 }  // namespace eng

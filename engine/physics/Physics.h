@@ -26,8 +26,8 @@ class Physics {
   static bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                       int layerMask = LayerMask::kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = kInfinity, int layerMask = LayerMask::kDefaultRaycastLayers,
+  static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                      int layerMask = LayerMask::kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       const QueryFilter& filter);

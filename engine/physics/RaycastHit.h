@@ -11,9 +11,9 @@ class Collider;
 class Rigidbody;
 
 struct RaycastHit {
-  Vector3 point;         // world; for a sphere cast, the point where the sphere touched
-  Vector3 normal;        // world, unit length, facing the caster
-  float distance = 0.0f; // along the cast from its origin (world units)
+  Vector3 point;          // world; for a sphere cast, the point where the sphere touched
+  Vector3 normal;         // world, unit length, facing the caster
+  float distance = 0.0f;  // along the cast from its origin (world units)
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the collider's body, or null
   // Triangle meshes only (non-convex MeshCollider): the hit triangle's index over all sub-meshes, its

@@ -67,7 +67,9 @@ void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
   markSettingsChanged();
 }
 
-void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = std::max(0.0f, radiansPerSecond); }
+void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
+  maxAngularVelocity_ = std::max(0.0f, radiansPerSecond);
+}
 
 void Rigidbody::setVelocity(const Vector3& velocity) {
   if (isKinematic_) return;

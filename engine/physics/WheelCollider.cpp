@@ -58,7 +58,8 @@ void WheelCollider::getWorldPose(Vector3& position, Quaternion& rotation) const 
   const Quaternion mount = mountRotation();
   const Vector3 up = mount * Vector3::up();
   position = mountPosition() - up * (extension_ * suspensionDistance);
-  rotation = mount * Quaternion::angleAxis(steerAngle, Vector3::up()) * Quaternion::angleAxis(spinDegrees_, Vector3::right());
+  rotation =
+      mount * Quaternion::angleAxis(steerAngle, Vector3::up()) * Quaternion::angleAxis(spinDegrees_, Vector3::right());
 }
 
 void WheelCollider::clearContact() {
@@ -100,7 +101,8 @@ void WheelCollider::computeSprungMasses(WheelCollider* const* wheels, std::size_
   // Regularised so that wheels in a line (or one wheel) still give the least-norm answer.
   const double trace = a[0][0] + a[1][1] + a[2][2];
   for (int d = 0; d < 3; ++d) a[d][d] += 1e-9 * (trace + 1);
-  const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+  const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                     a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                      a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
   double l[3] = {static_cast<double>(bodyMass) / static_cast<double>(count), 0, 0};
   if (std::fabs(det) > 1e-30) {
@@ -178,9 +180,9 @@ namespace {
 // One friction direction of one wheel in the tyre solve.
 struct TyreRow {
   Vector3 direction;
-  Vector3 arm;             // contact point relative to the body's centre of mass
-  float inverseMass = 0;   // 1 / effective mass along the direction at the contact
-  float lowest = 0;        // bounds of the accumulated impulse (N·s)
+  Vector3 arm;            // contact point relative to the body's centre of mass
+  float inverseMass = 0;  // 1 / effective mass along the direction at the contact
+  float lowest = 0;       // bounds of the accumulated impulse (N·s)
   float highest = 0;
   float impulse = 0;
 };
@@ -200,11 +202,12 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
   // whatever the game added, as the step will integrate them.
   const Vector3 gravity = body.useGravity() ? wheels[0]->world_->gravity() : Vector3();
   Vector3 velocity = body.velocity() + (gravity + body.pendingForce_ / body.mass_ + body.pendingAcceleration_) * dt;
-  Vector3 spin = body.angularVelocity() +
-                 (body.applyInverseInertia(body.pendingTorque_) + body.pendingAngularAcceleration_) * dt;
+  Vector3 spin =
+      body.angularVelocity() + (body.applyInverseInertia(body.pendingTorque_) + body.pendingAngularAcceleration_) * dt;
   const Vector3 com = body.worldCenterOfMass();
   const float inverseMass = 1.0f / body.mass_;
-  const InverseInertia inverseInertia{body.applyInverseInertia(Vector3::right()), body.applyInverseInertia(Vector3::up()),
+  const InverseInertia inverseInertia{body.applyInverseInertia(Vector3::right()),
+                                      body.applyInverseInertia(Vector3::up()),
                                       body.applyInverseInertia(Vector3::forward())};
   auto push = [&](const Vector3& arm, const Vector3& impulse) {
     velocity += impulse * inverseMass;
@@ -228,7 +231,8 @@ void WheelCollider::solveTyres(WheelCollider* const* wheels, std::size_t count, 
       if (Rigidbody* groundBody = ground->attachedRigidbody()) groundVelocity[i] = groundBody->getPointVelocity(at);
     const Vector3 relative = body.getPointVelocity(at) - groundVelocity[i];
     const float forwardSpeed = Vector3::dot(relative, w.hit_.forwardDir);
-    w.hit_.sidewaysSlip = Vector3::dot(relative, w.hit_.sidewaysDir) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
+    w.hit_.sidewaysSlip =
+        Vector3::dot(relative, w.hit_.sidewaysDir) / std::max(std::fabs(forwardSpeed), kSlipSpeedFloor);
     const float r = std::max(w.radius, 1e-4f);
     const float load = w.hit_.force * dt;
     const float forwardGrip = w.forwardFriction.gripLimit(w.hit_.forwardSlip) * load;
@@ -294,7 +298,8 @@ void WheelCollider::spinFreely(float dt) {
   const float inertia = 0.5f * std::max(0.0f, mass) * r * r;
   if (inertia > kMinSpinInertia) {
     angularVelocity_ += motorTorque / inertia * dt;
-    const float slowing = (std::max(0.0f, brakeTorque) + std::max(0.0f, wheelDampingRate) * std::fabs(angularVelocity_)) / inertia * dt;
+    const float slowing =
+        (std::max(0.0f, brakeTorque) + std::max(0.0f, wheelDampingRate) * std::fabs(angularVelocity_)) / inertia * dt;
     angularVelocity_ = math::moveTowards(angularVelocity_, 0.0f, slowing);
   } else if (brakeTorque > 0) {
     angularVelocity_ = 0;

@@ -91,7 +91,7 @@ class WheelCollider : public Component {
   Rigidbody* body_ = nullptr;      // valid while registered; re-resolved when the hierarchy changes
   bool mountDirty_ = true;
   std::uint64_t seenVersion_ = 0;
-  Vector3 localPosition_;    // mount point in the body's frame
+  Vector3 localPosition_;     // mount point in the body's frame
   Quaternion localRotation_;  // object's rotation in the body's frame
   // The mount in world space for the step being computed.
   Vector3 stepMount_;

@@ -74,7 +74,8 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     RawHit hit;
     hit.collider = c;
     hit.fraction = r.m_hitFraction;
-    hit.normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    hit.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (c->concave && r.m_localShapeInfo) {
       hit.part = r.m_localShapeInfo->m_shapePart;
       hit.triangle = r.m_localShapeInfo->m_triangleIndex;
@@ -216,8 +217,8 @@ void BulletScene::fillTriangleHit(const ColliderProxy& c, int part, int triangle
   }
 }
 
-bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float distance,
-                          const QueryOptions& options, RaycastHit* hit) {
+bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float distance, const QueryOptions& options,
+                          RaycastHit* hit) {
   BulletScene& s = *scene_;
   s.flush();
   const btVector3 from = toBt(origin);
@@ -323,8 +324,9 @@ bool BulletWorld::raycastCollider(const Collider& collider, const Vector3& origi
     btMatrix3x3 basis;
   } single(options.hitBackfaces);
   single.basis = shapeTransform.getBasis();
-  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                  const_cast<btCollisionObject*>(object), c->shape.get(), shapeTransform, single);
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
+                                  c->shape.get(), shapeTransform, single);
   if (!single.hasHit()) return false;
   single.raw.collider = const_cast<ColliderProxy*>(c);
   if (!c->concave) single.raw.part = -1;

@@ -48,8 +48,8 @@ enum ObjectKind : int { kUntagged = 0, kColliderObject = 1, kBodyObject = 2 };
 
 // A collider's share of its body's mass distribution, for uniform density.
 struct MassShare {
-  btScalar volume = 0;                     // world units³
-  btVector3 centroid{0, 0, 0};             // shape frame
+  btScalar volume = 0;                                   // world units³
+  btVector3 centroid{0, 0, 0};                           // shape frame
   btMatrix3x3 unitInertia = btMatrix3x3::getIdentity();  // per kilogram, about the centroid, shape frame
 };
 
@@ -63,7 +63,7 @@ struct ColliderProxy {
   bool shapeDirty = true;
   bool warnedConcaveOnBody = false;
 
-  std::unique_ptr<btCollisionShape> shape;  // null: nothing to collide with (empty mesh, bad data)
+  std::unique_ptr<btCollisionShape> shape;            // null: nothing to collide with (empty mesh, bad data)
   std::unique_ptr<btBvhTriangleMeshShape> meshShape;  // under a scaled triangle mesh
   std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
   std::shared_ptr<const MeshData> mesh;  // the triangle mesh's vertices and UVs, kept alive
@@ -75,7 +75,7 @@ struct ColliderProxy {
   bool concave = false;                  // triangle mesh or terrain
   MassShare mass;
 
-  std::unique_ptr<btCollisionObject> object;  // static colliders, triggers and triangle meshes
+  std::unique_ptr<btCollisionObject> object;       // static colliders, triggers and triangle meshes
   btTransform local = btTransform::getIdentity();  // shape frame in the owner's pivot frame
   std::uint64_t seenVersion = 0;
 };

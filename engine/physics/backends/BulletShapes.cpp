@@ -108,7 +108,8 @@ MassShare hullMass(const btConvexHullComputer& hull) {
       volume += v;
       const btVector3 sum = a + b + c;  // the fourth corner, ref, is the origin here
       moment += sum * (v / 4);
-      covariance = add(covariance, scaled(add(add(add(outer(a, a), outer(b, b)), outer(c, c)), outer(sum, sum)), v / 20));
+      covariance =
+          add(covariance, scaled(add(add(add(outer(a, a), outer(b, b)), outer(c, c)), outer(sum, sum)), v / 20));
       e = e->getNextEdgeOfFace();
     }
   }
@@ -144,10 +145,8 @@ btTransform BulletScene::shapeWorldFromTransform(const ColliderProxy& c) const {
       return toBt(t.transformPoint(static_cast<const SphereCollider&>(*c.collider).center()), t.rotation());
     case ColliderShape::Capsule:
       return toBt(t.transformPoint(static_cast<const CapsuleCollider&>(*c.collider).center()), t.rotation());
-    case ColliderShape::Mesh:
-      return toBt(t.position(), t.rotation());
-    case ColliderShape::Terrain:
-      return btTransform(btQuaternion::getIdentity(), toBt(t.position()) + c.terrainCenter);
+    case ColliderShape::Mesh: return toBt(t.position(), t.rotation());
+    case ColliderShape::Terrain: return btTransform(btQuaternion::getIdentity(), toBt(t.position()) + c.terrainCenter);
   }
   return btTransform::getIdentity();
 }
@@ -218,11 +217,13 @@ void BulletScene::buildShape(ColliderProxy& c) {
           points.push_back(p.z * s.z());
         }
         btConvexHullComputer hull;
-        hull.compute(points.data(), 3 * static_cast<int>(sizeof(float)), static_cast<int>(mesh->positions.size()), 0, 0);
+        hull.compute(points.data(), 3 * static_cast<int>(sizeof(float)), static_cast<int>(mesh->positions.size()), 0,
+                     0);
         const bool solid = hull.vertices.size() >= 4;
         std::unique_ptr<btConvexHullShape> shape;
         if (solid) {
-          shape = std::make_unique<btConvexHullShape>(&hull.vertices[0].getX(), hull.vertices.size(), sizeof(btVector3));
+          shape =
+              std::make_unique<btConvexHullShape>(&hull.vertices[0].getX(), hull.vertices.size(), sizeof(btVector3));
         } else {
           shape = std::make_unique<btConvexHullShape>(points.data(), static_cast<int>(mesh->positions.size()),
                                                       3 * static_cast<int>(sizeof(float)));

@@ -135,8 +135,9 @@ class SweepingWorld : public btDiscreteDynamicsWorld {
       return other != &self && other->hasContactResponse() && scene.pairAllowed(&self, other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-      const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      const btVector3 normal = normalInWorldSpace
+                                   ? r.m_hitNormalLocal
+                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       // Surfaces it moves away from (or starts inside) do not stop it.
       if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0 || r.m_hitFraction <= 0) return m_closestHitFraction;
       return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -265,9 +266,7 @@ BodyProxy* BulletScene::findOwner(const Collider& collider) const {
   return nullptr;
 }
 
-btTransform BulletScene::pivotTransform(const BodyProxy& b) const {
-  return toBt(b.rb->position_, b.rb->rotation_);
-}
+btTransform BulletScene::pivotTransform(const BodyProxy& b) const { return toBt(b.rb->position_, b.rb->rotation_); }
 
 btTransform BulletScene::pivotFromTransform(const BodyProxy& b) const {
   const Transform& t = transformOf(*b.rb);
@@ -811,9 +810,7 @@ void BulletWorld::collectContacts(std::vector<ContactReport>& out) {
   out.clear();
   btDispatcher& dispatcher = *s.dispatcher;
   const int manifolds = dispatcher.getNumManifolds();
-  auto velocityOf = [&](const ColliderProxy& c) {
-    return c.owner ? toEng(c.owner->preStepVelocity) : Vector3();
-  };
+  auto velocityOf = [&](const ColliderProxy& c) { return c.owner ? toEng(c.owner->preStepVelocity) : Vector3(); };
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
     const int count = manifold->getNumContacts();
@@ -831,9 +828,8 @@ void BulletWorld::collectContacts(std::vector<ContactReport>& out) {
       const bool swap = c1->collider->instanceId() < c0->collider->instanceId();
       ColliderProxy* a = swap ? c1 : c0;
       ColliderProxy* b = swap ? c0 : c1;
-      auto it = std::find_if(out.begin(), out.end(), [&](const ContactReport& r) {
-        return r.a == a->collider && r.b == b->collider;
-      });
+      auto it = std::find_if(out.begin(), out.end(),
+                             [&](const ContactReport& r) { return r.a == a->collider && r.b == b->collider; });
       if (it == out.end()) {
         ContactReport report;
         report.a = a->collider;
@@ -846,7 +842,8 @@ void BulletWorld::collectContacts(std::vector<ContactReport>& out) {
       }
       // Bullet's normal points from body 1 toward body 0.
       const btVector3 towardA = swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB;
-      const btVector3 impulse0 = p.m_normalWorldOnB * p.m_appliedImpulse + p.m_lateralFrictionDir1 * p.m_appliedImpulseLateral1 +
+      const btVector3 impulse0 = p.m_normalWorldOnB * p.m_appliedImpulse +
+                                 p.m_lateralFrictionDir1 * p.m_appliedImpulseLateral1 +
                                  p.m_lateralFrictionDir2 * p.m_appliedImpulseLateral2;
       it->impulseOnA += toEng(swap ? -impulse0 : impulse0);
       ContactPoint point;

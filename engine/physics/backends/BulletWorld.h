@@ -25,7 +25,7 @@ struct BulletScene;
 
 struct QueryOptions {
   QueryFilter filter;
-  bool hitTriggers = false;   // resolved from filter.triggers by the caller
+  bool hitTriggers = false;  // resolved from filter.triggers by the caller
   bool hitBackfaces = false;
 };
 

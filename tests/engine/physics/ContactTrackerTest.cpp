@@ -1,10 +1,9 @@
-#include "engine/physics/ContactTracker.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 

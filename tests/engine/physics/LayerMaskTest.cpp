@@ -1,8 +1,7 @@
-#include "engine/physics/LayerMask.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 

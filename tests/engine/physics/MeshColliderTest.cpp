@@ -1,11 +1,9 @@
-#include "engine/physics/MeshCollider.h"
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
-#include <memory>
-
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -38,8 +36,8 @@ std::shared_ptr<MeshData> cube(const Vector3& min, float side) {
   auto mesh = std::make_shared<MeshData>();
   for (int i = 0; i < 8; ++i)
     mesh->positions.push_back(min + Vector3((i & 1) ? side : 0, (i & 2) ? side : 0, (i & 4) ? side : 0));
-  mesh->subMeshes = {{0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4,
-                      1, 5, 3, 3, 5, 7}};
+  mesh->subMeshes = {
+      {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7}};
   return mesh;
 }
 

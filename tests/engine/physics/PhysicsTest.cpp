@@ -1,11 +1,9 @@
-#include "engine/physics/Physics.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
-#include <algorithm>
-
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -57,7 +55,8 @@ void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 const RayCase kRayCases[] = {
     {"DefaultSkipsTriggerAndCaster", eng::LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true,
      "Wall8", 5.5f},
-    {"TriggersWhenAsked", eng::LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, true, "Trigger", 2.5f},
+    {"TriggersWhenAsked", eng::LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, true, "Trigger",
+     2.5f},
     {"MaskSelectsTheFarWall", 1 << kFarLayer, QueryTriggerInteraction::UseGlobal, true, "Wall9", 8.5f},
     {"IgnoreRaycastLayerOnlyWhenMasked", 1 << eng::LayerMask::kIgnoreRaycastLayer, QueryTriggerInteraction::Collide,
      true, "Hidden", 7.0f},
@@ -93,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Filters, RaycastTest, ::testing::ValuesIn(kRayCases),
 TEST(PhysicsTest, RaycastAllIsSortedAndRespectsDistance) {
   Engine engine;
   RayScene scene;
-  std::vector<RaycastHit> hits = Physics::raycastAll({0, 0, -5}, {0, 0, 1}, 20, eng::LayerMask::kEverything,
-                                                     QueryTriggerInteraction::Collide);
+  std::vector<RaycastHit> hits =
+      Physics::raycastAll({0, 0, -5}, {0, 0, 1}, 20, eng::LayerMask::kEverything, QueryTriggerInteraction::Collide);
   std::vector<std::string> names;
   for (const RaycastHit& h : hits) names.push_back(h.collider->gameObject().name());
   EXPECT_EQ(names, (std::vector<std::string>{"Caster", "Trigger", "Wall8", "Hidden", "Wall9"}));
@@ -159,8 +158,9 @@ TEST(PhysicsTest, SphereCastAndOverlapSphere) {
     return out;
   };
   EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4.5f}, 1.2f)), (std::vector<std::string>{"Wall8"}));
-  EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4.5f}, 1.2f, eng::LayerMask::kEverything, QueryTriggerInteraction::Collide)),
-            (std::vector<std::string>{"Trigger", "Wall8"}));
+  EXPECT_EQ(
+      names(Physics::overlapSphere({0, 0, 4.5f}, 1.2f, eng::LayerMask::kEverything, QueryTriggerInteraction::Collide)),
+      (std::vector<std::string>{"Trigger", "Wall8"}));
   EXPECT_TRUE(Physics::overlapSphere({0, 0, 4.5f}, 0.4f).empty());
 }
 

@@ -58,7 +58,10 @@ class ContactJournal : public eng::Behaviour {
     note("collisionEnter", c.gameObject->name());
     enterSpeeds.push_back(c.relativeVelocity.magnitude());
   }
-  void onCollisionStay(const eng::Collision& c) override { ++stays; (void)c; }
+  void onCollisionStay(const eng::Collision& c) override {
+    ++stays;
+    (void)c;
+  }
   void onCollisionExit(const eng::Collision& c) override { note("collisionExit", c.gameObject->name()); }
   void onTriggerEnter(eng::Collider& other) override { note("triggerEnter", other.gameObject().name()); }
   void onTriggerStay(eng::Collider&) override { ++triggerStays; }

@@ -1,13 +1,11 @@
-#include "engine/physics/Rigidbody.h"
-
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/Quaternion.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -77,8 +75,8 @@ constexpr float kPush = 4.0f;
 constexpr float kMass = 2.0f;
 
 const ForceModeCase kForceModes[] = {
-    {"Force", ForceMode::Force, true, kPush / kMass * kSteps * kDt, false},
-    {"Acceleration", ForceMode::Acceleration, true, kPush * kSteps * kDt, false},
+    {"Force", ForceMode::Force, true, kPush / kMass* kSteps* kDt, false},
+    {"Acceleration", ForceMode::Acceleration, true, kPush* kSteps* kDt, false},
     {"Impulse", ForceMode::Impulse, false, kPush / kMass, true},
     {"VelocityChange", ForceMode::VelocityChange, false, kPush, true},
 };

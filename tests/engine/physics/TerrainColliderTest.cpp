@@ -1,11 +1,10 @@
-#include "engine/physics/TerrainCollider.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 using balsa::test::dynamicBox;
@@ -21,9 +20,9 @@ using eng::Vector3;
 namespace {
 
 constexpr int kResolution = 33;
-constexpr float kSize = 64;        // along X and Z
-constexpr float kHeight = 10;      // size.y
-constexpr float kRise = 0.5f;      // the ramp climbs half of size.y across X
+constexpr float kSize = 64;          // along X and Z
+constexpr float kHeight = 10;        // size.y
+constexpr float kRise = 0.5f;        // the ramp climbs half of size.y across X
 const Vector3 kOrigin(-32, 2, -32);  // the grid's corner
 constexpr int kBumpX = 20, kBumpZ = 7;
 

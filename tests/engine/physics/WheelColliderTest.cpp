@@ -1,14 +1,12 @@
-#include "engine/physics/WheelCollider.h"
-
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Quaternion.h"
+#include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 using balsa::test::ContactJournal;
