@@ -40,6 +40,7 @@ class Physics {
   static bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance = kInfinity, int layerMask = LayerMask::kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Every layer unless a mask is given.
   static std::vector<Collider*> overlapSphere(const Vector3& center, float radius,
                                               int layerMask = LayerMask::kEverything,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -5,6 +5,11 @@
 // relative to the body, a ray of radius + suspensionDistance is cast down the object's -Y axis, and
 // the suspension and tyre forces go to the body at the contact.
 //
+// The spring and damper are integrated implicitly for the mass the wheel carries, so stiff settings
+// on light bodies stay stable. The tyres of one body are solved together, each bounded by its grip
+// (friction curve × load) and its brake: a braked body holds on a slope, a resting one does not
+// creep sideways, and free-rolling wheels leave the rolling direction alone.
+//
 // Units: world units (metres), kilograms, newtons, newton-metres; steerAngle in degrees; the wheel's
 // spin in revolutions per minute.
 
