@@ -291,6 +291,13 @@ TEST(RigidbodyTest, BodiesAreAddedAndRemovedAtRunTime) {
   auto& pieceBody = piece.addComponent<Rigidbody>();
   EXPECT_EQ(pieceCollider.attachedRigidbody(), &pieceBody);
   EXPECT_NEAR(rb.centerOfMass().x, 0.0f, 1e-4f);
+  // Still a child in the hierarchy, it is not dragged along when its parent moves.
+  runSteps(engine, 20);
+  const Vector3 pieceRest = piece.transform().position();
+  rb.setVelocity({0, 0, 3});
+  runSteps(engine, 10);
+  EXPECT_GT(crate.transform().position().z, 0.3f);
+  EXPECT_NEAR(piece.transform().position().z, pieceRest.z, 0.02f);
   // Unparented, it flies on its own and keeps its world pose.
   piece.transform().setParent(nullptr, true);
   pieceBody.setVelocity({0, 5, 0});
