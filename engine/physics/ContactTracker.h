@@ -4,9 +4,10 @@
 //
 // Collision callbacks go, on each side, to the behaviours of the collider's body's object (or the
 // collider's own object when it has no body). Trigger callbacks go to the trigger's body's object and
-// its own object, and on the other side as for collisions. As in the engines the game was written
-// for, behaviours receive them even while disabled, as long as their object is active. A collider
-// that leaves the world (disabled or destroyed) ends its pairs without exit callbacks.
+// its own object, and on the other side as for collisions. Behaviours receive them even while
+// disabled, as long as their object is active, so that a switched-off component can still react to
+// a crash. A collider that leaves the world (disabled or destroyed) ends its pairs without exit
+// callbacks.
 
 #include <cstdint>
 #include <vector>
