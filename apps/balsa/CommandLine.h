@@ -15,6 +15,9 @@ struct Options {
   double fixedFrameRate = 0;  // 0: real clock
   std::optional<unsigned> seed;
   std::string scene;          // empty: the build's first scene
+  std::string inputFile;      // empty: no scripted input
+  int screenWidth = 0;        // 0: the default screen size
+  int screenHeight = 0;
   bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // balsa: the game. Plays in a window by default; --headless runs the same game without one.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/ShutdownSignal.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/backends/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +30,12 @@ int main(int argc, char** argv) {
   if (opt.help) {
     std::fputs(balsa::usageText().c_str(), stdout);
     return 0;
+  }
+  eng::ScriptedInput::ParseResult script;
+  if (!opt.inputFile.empty()) script = eng::ScriptedInput::parseFile(opt.inputFile);
+  if (!script.ok()) {
+    std::fprintf(stderr, "balsa: %s\n", script.error.c_str());
+    return 2;
   }
   if (!opt.headless) {
     // The windowed backend is not part of this build yet: play headless so the game still runs.
@@ -47,6 +58,9 @@ int main(int argc, char** argv) {
   eng::Engine engine(config);
   eng::Application::state().version = BALSA_VERSION;
   content::registerAll(engine);
+  if (opt.screenWidth > 0) eng::Screen::setResolution(opt.screenWidth, opt.screenHeight);
+  if (!opt.inputFile.empty())
+    eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), opt.inputFile));
 
   const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
   if (!engine.sceneRegistry().contains(first)) {
@@ -64,6 +78,8 @@ int main(int argc, char** argv) {
   eng::MainLoop mainLoop(engine, loop);
   long frames = mainLoop.run();
   eng::log::info("balsa: ran " + std::to_string(frames) + " frames");
+  const int inputFailures = opt.inputFile.empty() ? 0 : eng::Input::system().failureCount();
+  if (inputFailures > 0) std::fprintf(stderr, "balsa: %d scripted input steps failed\n", inputFailures);
   eng::log::setLogFile("");
-  return 0;
+  return inputFailures > 0 ? 1 : 0;
 }

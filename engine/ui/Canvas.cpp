@@ -12,7 +12,9 @@ namespace eng {
 
 namespace {
 
-bool canvasCounts(const Canvas& c) { return c.gameObject().isLive() ? c.isActiveAndEnabled() : c.enabled(); }
+// Canvases nest by their components, enabled or not: a disabled canvas hides what is under it rather
+// than handing it to the canvas above.
+bool canvasCounts(const Canvas& c) { return !c.isBeingDestroyed(); }
 
 }  // namespace
 

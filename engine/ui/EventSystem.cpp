@@ -209,14 +209,15 @@ std::optional<Vector2> EventSystem::locateElement(std::string_view name) {
   updateCanvases();
   for (RectTransform* rt : findObjectsOfType<RectTransform>()) {
     if (rt->gameObject().name() != name) continue;
+    // Shown: under a canvas, with every canvas above it enabled.
     const Canvas* canvas = nullptr;
-    for (const Transform* t = rt; t && !canvas; t = t->parent())
-      for (Canvas* c : t->gameObject().getComponents<Canvas>())
-        if (c->isActiveAndEnabled()) {
-          canvas = c;
-          break;
-        }
-    if (!canvas || !canvas->isScreenSpace()) continue;
+    bool shown = true;
+    for (const Transform* t = rt; t; t = t->parent())
+      for (Canvas* c : t->gameObject().getComponents<Canvas>()) {
+        if (!canvas) canvas = c;
+        shown = shown && c->isActiveAndEnabled();
+      }
+    if (!canvas || !shown || !canvas->isScreenSpace()) continue;
     const auto corners = rt->worldCorners();
     return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
   }

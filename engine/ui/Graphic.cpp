@@ -10,8 +10,7 @@ namespace eng {
 
 Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (Canvas* c : t->gameObject().getComponents<Canvas>())
-      if (c->gameObject().isLive() ? c->isActiveAndEnabled() : c->enabled()) return c;
+    if (Canvas* c = t->gameObject().getComponent<Canvas>()) return c;
   return nullptr;
 }
 

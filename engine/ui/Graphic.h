@@ -35,7 +35,7 @@ class Graphic : public UIBehaviour {
   const std::shared_ptr<Material>& material() const { return material_; }
   void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
-  // The nearest enabled canvas at or above this object; null when there is none.
+  // The nearest canvas at or above this object; null when there is none.
   Canvas* canvas() const;
 
   // The texture the geometry samples; null draws plain white.

@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--frames", "ten"}, false, "not a frame count"},
                       Case{{"--seconds", "abc"}, false, "not a number of seconds"},
                       Case{{"--fixed-frame-rate", "0"}, false, "above 0"},
-                      Case{{"--seed", "4294967296"}, false, "not a seed"}, Case{{"--data-dir", ""}, false, "needs"}));
+                      Case{{"--seed", "4294967296"}, false, "not a seed"}, Case{{"--data-dir", ""}, false, "needs"},
+                      Case{{"--input", "run.input", "--size", "2400x1080"}, true, ""},
+                      Case{{"--size", "1X16384"}, true, ""}, Case{{"--input"}, false, "--input needs"},
+                      Case{{"--input", ""}, false, "--input needs"}, Case{{"--size", "0x720"}, false, "not a size WxH"},
+                      Case{{"--size", "1280x16385"}, false, "not a size WxH"},
+                      Case{{"--size", "1280"}, false, "not a size WxH"},
+                      Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"}));
 
 TEST(CommandLine, ValuesLandInOptions) {
   auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",
@@ -53,6 +59,16 @@ TEST(CommandLine, ValuesLandInOptions) {
   EXPECT_DOUBLE_EQ(o.fixedFrameRate, 50);
   EXPECT_EQ(o.seed, 9u);
   EXPECT_EQ(o.scene, "S");
+  EXPECT_TRUE(o.inputFile.empty());
+  EXPECT_EQ(o.screenWidth, 0);
+}
+
+TEST(CommandLine, InputFileAndSizeLandInOptions) {
+  auto r = balsa::parseCommandLine({"--input", "menu.input", "--size", "2400x1080"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.inputFile, "menu.input");
+  EXPECT_EQ(r.options.screenWidth, 2400);
+  EXPECT_EQ(r.options.screenHeight, 1080);
 }
 
 }  // namespace
