@@ -18,6 +18,7 @@
 #include "engine/input/backends/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/DebugGui.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   eng::Application::state().version = BALSA_VERSION;
   content::registerAll(engine);
   if (opt.screenWidth > 0) eng::Screen::setResolution(opt.screenWidth, opt.screenHeight);
+  eng::DebugGui::current();  // the debug GUI pass of every frame (nothing draws it headless)
   if (!opt.inputFile.empty())
     eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), opt.inputFile));
 

@@ -182,12 +182,17 @@ bool InputSystem::setPointer(int pointerId, PointerAction action, Vector2 positi
 }
 
 void InputSystem::releaseAll() {
-  for (int b = 0; b < kMouseButtonCount; ++b) setMouseButton(b, false);
+  if (mouseButton(0)) {
+    setKey(KeyCode::Mouse0, false);
+    pointerInputs_.push_back(PointerInput{kMousePointerId, PointerAction::Up, mousePosition_, true, true});
+    touchUp(kMousePointerId, mousePosition_, TouchPhase::Canceled);
+  }
+  for (int b = 1; b < kMouseButtonCount; ++b) setMouseButton(b, false);
   for (int k = 1; k < kKeyCodeCount; ++k) setKey(static_cast<KeyCode>(k), false);
   for (Touch& t : touches_) {
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
     t.phase = TouchPhase::Canceled;
-    pointerInputs_.push_back(PointerInput{t.fingerId, PointerAction::Up, t.position, t.fingerId == kMousePointerId});
+    pointerInputs_.push_back(PointerInput{t.fingerId, PointerAction::Up, t.position, false, true});
   }
   axes_.resetValues();
 }

@@ -13,6 +13,8 @@ struct PointerInput {
   Vector2 position;   // screen pixels, origin bottom-left
   // The mouse keeps hovering after a release; a finger is gone.
   bool isMouse = false;
+  // An Up the platform forced (focus lost): it releases without a click.
+  bool canceled = false;
 };
 
 }  // namespace eng

@@ -369,6 +369,7 @@ void EventSystem::processPointer(const PointerInput& input) {
       move(s);
       break;
     case PointerAction::Up:
+      if (input.canceled) s.data.eligibleForClick = false;
       release(s, current);
       if (s.isMouse) {
         enterAndExit(s, current);

@@ -318,3 +318,18 @@ TEST_F(EventSystemTest, AScriptedClickPressesTheNamedButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventSystemTest, ACanceledPressReleasesWithoutAClick) {
+  eng::Canvas& canvas = makeCanvas();
+  probe(canvas.rectTransform(), "B", Rect(0, 0, 100, 100));
+  down(2, {50, 50});
+  eng::Input::system().post([](eng::InputSystem& in) { in.releaseAll(); });
+  frame();
+  EXPECT_TRUE(logged("B.up#2"));
+  EXPECT_FALSE(logged("B.click#2"));
+  EXPECT_EQ(eng::EventSystem::current().pressedObject(2), nullptr);
+}
+
+}  // namespace
