@@ -65,6 +65,9 @@ class TextLayout {
 
   // The link with a box containing the point (rectangle space); -1 when none.
   int linkAt(Vector2 point) const;
+
+ private:
+  void collectLinks(const std::vector<std::string>& ids);
 };
 
 }  // namespace eng

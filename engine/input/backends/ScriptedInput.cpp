@@ -83,101 +83,118 @@ class LineParser {
   std::vector<Word> words_;
 };
 
-// Parses one command's words after the time. The pointer set tracks fingers held by the script.
-bool parseCommand(LineParser& p, ScriptedInput::Command& c, std::set<int>& heldPointers) {
-  using Type = ScriptedInput::CommandType;
+using Command = ScriptedInput::Command;
+using Type = ScriptedInput::CommandType;
+
+bool parseKey(LineParser& p, Command& c) {
+  if (!p.expectCount(4, "<seconds> key <Name> down|up")) return false;
+  auto key = keyCodeFromName(p.word(2));
+  if (!key || *key == KeyCode::None) {
+    p.error = "unknown key name '" + std::string(p.word(2)) + "'";
+    return false;
+  }
+  if (p.word(3) != "down" && p.word(3) != "up") {
+    p.error = "a key goes down or up, not '" + std::string(p.word(3)) + "'";
+    return false;
+  }
+  c.type = Type::Key;
+  c.key = *key;
+  c.down = p.word(3) == "down";
+  return true;
+}
+
+// `held` tracks the fingers the script keeps down, so moves and releases of others are refused.
+bool parsePointer(LineParser& p, Command& c, std::set<int>& held) {
+  if (!p.expectCount(6, "<seconds> pointer <id> down|move|up <x> <y>")) return false;
+  if (!p.integer(2, "pointer id", 0, 1000000, c.pointerId)) return false;
+  const std::string_view action = p.word(3);
+  if (action == "down") {
+    c.action = PointerAction::Down;
+  } else if (action == "move") {
+    c.action = PointerAction::Move;
+  } else if (action == "up") {
+    c.action = PointerAction::Up;
+  } else {
+    p.error = "a pointer goes down, move or up, not '" + std::string(action) + "'";
+    return false;
+  }
+  if (!p.number(4, "x", c.position.x) || !p.number(5, "y", c.position.y)) return false;
+  const bool isHeld = held.count(c.pointerId) > 0;
+  if (c.action == PointerAction::Down && isHeld) {
+    p.error = "pointer " + std::to_string(c.pointerId) + " is already down";
+    return false;
+  }
+  if (c.action != PointerAction::Down && !isHeld) {
+    p.error = "pointer " + std::to_string(c.pointerId) + " is not down";
+    return false;
+  }
+  if (c.action == PointerAction::Down) held.insert(c.pointerId);
+  if (c.action == PointerAction::Up) held.erase(c.pointerId);
+  c.type = Type::Pointer;
+  return true;
+}
+
+bool parseAxis(LineParser& p, Command& c) {
+  if (!p.expectCount(5, "<seconds> axis <joystick> <axis> <value>")) return false;
+  if (!p.integer(2, "joystick", 1, 1000, c.joystick)) return false;
+  if (!p.integer(3, "axis", 1, InputSystem::kMaxJoystickAxes, c.axis)) return false;
+  if (!p.number(4, "value", c.value)) return false;
+  if (c.value < -1 || c.value > 1) {
+    p.error = "axis value " + std::string(p.word(4)) + " is outside -1..1";
+    return false;
+  }
+  c.type = Type::Axis;
+  return true;
+}
+
+bool parseJoystick(LineParser& p, Command& c) {
+  if (p.count() < 4 || (p.word(2) != "add" && p.word(2) != "remove")) {
+    p.error = "expected `<seconds> joystick add|remove <name>`";
+    return false;
+  }
+  c.type = p.word(2) == "add" ? Type::JoystickAdd : Type::JoystickRemove;
+  c.name = p.rest(3);
+  return true;
+}
+
+bool parseClick(LineParser& p, Command& c) {
+  if (p.count() < 3) {
+    p.error = "expected `<seconds> click <object-name>`";
+    return false;
+  }
+  c.type = Type::Click;
+  c.name = p.rest(2);
+  return true;
+}
+
+bool parseStick(LineParser& p, Command& c) {
+  if (!p.expectCount(5, "<seconds> stick left|right <x> <y>")) return false;
+  if (p.word(2) != "left" && p.word(2) != "right") {
+    p.error = "the stick is left or right, not '" + std::string(p.word(2)) + "'";
+    return false;
+  }
+  c.side = p.word(2) == "left" ? StickSide::Left : StickSide::Right;
+  if (!p.number(3, "x", c.position.x) || !p.number(4, "y", c.position.y)) return false;
+  c.type = Type::Stick;
+  return true;
+}
+
+bool parseQuit(LineParser& p, Command& c) {
+  if (!p.expectCount(2, "<seconds> quit")) return false;
+  c.type = Type::Quit;
+  return true;
+}
+
+// The words after the time.
+bool parseCommand(LineParser& p, Command& c, std::set<int>& heldPointers) {
   const std::string_view name = p.word(1);
-  if (name == "key") {
-    if (!p.expectCount(4, "<seconds> key <Name> down|up")) return false;
-    auto key = keyCodeFromName(p.word(2));
-    if (!key || *key == KeyCode::None) {
-      p.error = "unknown key name '" + std::string(p.word(2)) + "'";
-      return false;
-    }
-    if (p.word(3) != "down" && p.word(3) != "up") {
-      p.error = "a key goes down or up, not '" + std::string(p.word(3)) + "'";
-      return false;
-    }
-    c.type = Type::Key;
-    c.key = *key;
-    c.down = p.word(3) == "down";
-    return true;
-  }
-  if (name == "pointer") {
-    if (!p.expectCount(6, "<seconds> pointer <id> down|move|up <x> <y>")) return false;
-    if (!p.integer(2, "pointer id", 0, 1000000, c.pointerId)) return false;
-    const std::string_view action = p.word(3);
-    if (action == "down") {
-      c.action = PointerAction::Down;
-    } else if (action == "move") {
-      c.action = PointerAction::Move;
-    } else if (action == "up") {
-      c.action = PointerAction::Up;
-    } else {
-      p.error = "a pointer goes down, move or up, not '" + std::string(action) + "'";
-      return false;
-    }
-    if (!p.number(4, "x", c.position.x) || !p.number(5, "y", c.position.y)) return false;
-    const bool held = heldPointers.count(c.pointerId) > 0;
-    if (c.action == PointerAction::Down && held) {
-      p.error = "pointer " + std::to_string(c.pointerId) + " is already down";
-      return false;
-    }
-    if (c.action != PointerAction::Down && !held) {
-      p.error = "pointer " + std::to_string(c.pointerId) + " is not down";
-      return false;
-    }
-    if (c.action == PointerAction::Down) heldPointers.insert(c.pointerId);
-    if (c.action == PointerAction::Up) heldPointers.erase(c.pointerId);
-    c.type = Type::Pointer;
-    return true;
-  }
-  if (name == "axis") {
-    if (!p.expectCount(5, "<seconds> axis <joystick> <axis> <value>")) return false;
-    if (!p.integer(2, "joystick", 1, 1000, c.joystick)) return false;
-    if (!p.integer(3, "axis", 1, InputSystem::kMaxJoystickAxes, c.axis)) return false;
-    if (!p.number(4, "value", c.value)) return false;
-    if (c.value < -1 || c.value > 1) {
-      p.error = "axis value " + std::string(p.word(4)) + " is outside -1..1";
-      return false;
-    }
-    c.type = Type::Axis;
-    return true;
-  }
-  if (name == "joystick") {
-    if (p.count() < 4 || (p.word(2) != "add" && p.word(2) != "remove")) {
-      p.error = "expected `<seconds> joystick add|remove <name>`";
-      return false;
-    }
-    c.type = p.word(2) == "add" ? Type::JoystickAdd : Type::JoystickRemove;
-    c.name = p.rest(3);
-    return true;
-  }
-  if (name == "click") {
-    if (p.count() < 3) {
-      p.error = "expected `<seconds> click <object-name>`";
-      return false;
-    }
-    c.type = Type::Click;
-    c.name = p.rest(2);
-    return true;
-  }
-  if (name == "stick") {
-    if (!p.expectCount(5, "<seconds> stick left|right <x> <y>")) return false;
-    if (p.word(2) != "left" && p.word(2) != "right") {
-      p.error = "the stick is left or right, not '" + std::string(p.word(2)) + "'";
-      return false;
-    }
-    c.side = p.word(2) == "left" ? StickSide::Left : StickSide::Right;
-    if (!p.number(3, "x", c.position.x) || !p.number(4, "y", c.position.y)) return false;
-    c.type = Type::Stick;
-    return true;
-  }
-  if (name == "quit") {
-    if (!p.expectCount(2, "<seconds> quit")) return false;
-    c.type = Type::Quit;
-    return true;
-  }
+  if (name == "key") return parseKey(p, c);
+  if (name == "pointer") return parsePointer(p, c, heldPointers);
+  if (name == "axis") return parseAxis(p, c);
+  if (name == "joystick") return parseJoystick(p, c);
+  if (name == "click") return parseClick(p, c);
+  if (name == "stick") return parseStick(p, c);
+  if (name == "quit") return parseQuit(p, c);
   p.error = "unknown command '" + std::string(name) + "'";
   return false;
 }
