@@ -15,8 +15,26 @@ std::string usageText() {
          "  --seed N                seed of the global random source\n"
          "  --scene NAME            start by loading that scene\n"
          "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
+         "  --input FILE            replay scripted input from FILE\n"
+         "  --size WxH              screen size in pixels (headless default 1280x720)\n"
          "  --help                  show this text\n";
 }
+
+namespace {
+
+// "1920x1080" (or "1920X1080"), each side 1..16384.
+bool parseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto w = eng::text::parseInt(std::string_view(text).substr(0, x));
+  auto h = eng::text::parseInt(std::string_view(text).substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+}  // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
@@ -101,6 +119,21 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       }
       o.screenshotTime = *s;
       o.screenshotFile = *file;
+    } else if (a == "--input") {
+      auto v = value("an input file");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "option --input needs an input file";
+        return r;
+      }
+      o.inputFile = *v;
+    } else if (a == "--size") {
+      auto v = value("a size WxH");
+      if (!v) return r;
+      if (!parseSize(*v, o.screenWidth, o.screenHeight)) {
+        bad(*v, "a size WxH (each side 1 to 16384)");
+        return r;
+      }
     } else {
       r.error = "unknown option " + a;
       return r;

@@ -17,6 +17,9 @@ struct Options {
   std::string scene;          // empty: the build's first scene
   double screenshotTime = -1;  // < 0: no screenshot (--screenshot T FILE, windowed only)
   std::string screenshotFile;
+  std::string inputFile;      // empty: no scripted input
+  int screenWidth = 0;        // 0: the default screen size
+  int screenHeight = 0;
   bool help = false;
 };
 

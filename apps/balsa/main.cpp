@@ -16,8 +16,14 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/ShutdownSignal.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/backends/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/input/backends/SdlInputBackend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +39,12 @@ int main(int argc, char** argv) {
   }
   if (opt.headless && opt.screenshotTime >= 0) {
     std::fprintf(stderr, "balsa: --screenshot needs a window; it cannot be used with --headless\n");
+    return 2;
+  }
+  eng::ScriptedInput::ParseResult script;
+  if (!opt.inputFile.empty()) script = eng::ScriptedInput::parseFile(opt.inputFile);
+  if (!script.ok()) {
+    std::fprintf(stderr, "balsa: %s\n", script.error.c_str());
     return 2;
   }
 
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window;
   eng::Engine engine(config);
   eng::Application::state().version = BALSA_VERSION;
+  if (opt.screenWidth > 0) eng::Screen::setResolution(opt.screenWidth, opt.screenHeight);
   if (!opt.headless) {
     eng::WindowSettings ws;
     ws.width = eng::Screen::width();
@@ -71,6 +84,17 @@ int main(int argc, char** argv) {
   audio.backend = window ? eng::AudioSystem::Backend::OpenAl : eng::AudioSystem::Backend::Null;
   eng::AudioSystem::install(engine, audio);
   content::registerAll(engine);
+  eng::DebugGui::current();  // the debug GUI pass of every frame (nothing draws it headless)
+  eng::UiOverlay::install();  // canvases and the debug GUI are drawn after the cameras
+  if (window) {
+    auto sdlInput = std::make_unique<eng::SdlInputBackend>(eng::Input::system());
+    sdlInput->initJoysticks();
+    eng::SdlInputBackend* sdl = sdlInput.get();
+    eng::Input::system().addBackend(std::move(sdlInput));
+    window->addEventListener([sdl](const SDL_Event& e) { sdl->handleEvent(e); });
+  }
+  if (!opt.inputFile.empty())
+    eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), opt.inputFile));
 
   const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
   if (!engine.sceneRegistry().contains(first)) {
@@ -100,6 +124,8 @@ int main(int argc, char** argv) {
     frames = mainLoop.run();
   }
   eng::log::info("balsa: ran " + std::to_string(frames) + " frames");
+  const int inputFailures = opt.inputFile.empty() ? 0 : eng::Input::system().failureCount();
+  if (inputFailures > 0) std::fprintf(stderr, "balsa: %d scripted input steps failed\n", inputFailures);
   eng::log::setLogFile("");
-  return failed ? 1 : 0;
+  return (failed || inputFailures > 0) ? 1 : 0;
 }

@@ -43,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--screenshot", "0", "shot.png"}, true, ""},
                       Case{{"--screenshot", "2.5"}, false, "--screenshot needs a file"},
                       Case{{"--screenshot", "-1", "shot.png"}, false, "not a time in seconds"},
-                      Case{{"--screenshot", "soon", "shot.png"}, false, "not a time in seconds"}));
+                      Case{{"--screenshot", "soon", "shot.png"}, false, "not a time in seconds"},
+                      Case{{"--input", "run.input", "--size", "2400x1080"}, true, ""},
+                      Case{{"--size", "1X16384"}, true, ""}, Case{{"--input"}, false, "--input needs"},
+                      Case{{"--input", ""}, false, "--input needs"}, Case{{"--size", "0x720"}, false, "not a size WxH"},
+                      Case{{"--size", "1280x16385"}, false, "not a size WxH"},
+                      Case{{"--size", "1280"}, false, "not a size WxH"},
+                      Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"}));
 
 TEST(CommandLine, ValuesLandInOptions) {
   auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",
@@ -58,6 +64,8 @@ TEST(CommandLine, ValuesLandInOptions) {
   EXPECT_EQ(o.seed, 9u);
   EXPECT_EQ(o.scene, "S");
   EXPECT_LT(o.screenshotTime, 0);
+  EXPECT_TRUE(o.inputFile.empty());
+  EXPECT_EQ(o.screenWidth, 0);
 }
 
 TEST(CommandLine, ScreenshotTakesATimeAndAFile) {
@@ -66,6 +74,14 @@ TEST(CommandLine, ScreenshotTakesATimeAndAFile) {
   EXPECT_DOUBLE_EQ(r.options.screenshotTime, 1.25);
   EXPECT_EQ(r.options.screenshotFile, "out/shot.png");
   EXPECT_EQ(r.options.frames, 3);
+}
+
+TEST(CommandLine, InputFileAndSizeLandInOptions) {
+  auto r = balsa::parseCommandLine({"--input", "menu.input", "--size", "2400x1080"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.inputFile, "menu.input");
+  EXPECT_EQ(r.options.screenWidth, 2400);
+  EXPECT_EQ(r.options.screenHeight, 1080);
 }
 
 }  // namespace
