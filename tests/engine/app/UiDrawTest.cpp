@@ -7,23 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/backends/gl/GlRenderBackend.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
-#include "tests/engine/app/XvfbDisplay.h"
-#include "tests/support/TempDir.h"
+#include "tests/engine/app/GlWindowFixture.h"
 
 using eng::Color;
 using eng::Color32;
@@ -31,27 +25,15 @@ using eng::GameObject;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kWidth = balsa::test::GlWindowFixture::kWidth;
+constexpr int kHeight = balsa::test::GlWindowFixture::kHeight;
 
-class UiDrawTest : public ::testing::Test {
+class UiDrawTest : public balsa::test::GlWindowFixture {
  protected:
   void SetUp() override {
-    if (!xvfb.running()) GTEST_SKIP() << "no Xvfb: " << xvfb.error();
-    eng::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    std::string why;
-    window = eng::Window::open(settings, &why);
-    if (!window) GTEST_SKIP() << "no OpenGL 3.3 window: " << why;
-    eng::EngineConfig config;
-    config.dataDir = data.path();
-    engine = std::make_unique<eng::Engine>(config);
-    eng::Screen::setResolution(kWidth, kHeight);
-    auto gl = std::make_unique<eng::GlRenderBackend>();
-    ASSERT_TRUE(gl->ready());
-    eng::RenderSystem::current().setBackend(std::move(gl));
-    window->syncWithEngine();
+    GlWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    useGl();
     eng::UiOverlay::install();
     GameObject& cam = GameObject::create("Main");
     auto& c = cam.addComponent<eng::Camera>();
@@ -89,10 +71,6 @@ class UiDrawTest : public ::testing::Test {
     return n;
   }
 
-  balsa::test::XvfbDisplay xvfb{kWidth, kHeight};
-  balsa::test::TempDir data;
-  std::unique_ptr<eng::Window> window;
-  std::unique_ptr<eng::Engine> engine;
   eng::Canvas* canvas = nullptr;
 };
 

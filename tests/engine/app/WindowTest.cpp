@@ -27,7 +27,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/gl/GlRenderBackend.h"
 #include "engine/scene/Engine.h"
-#include "tests/engine/app/XvfbDisplay.h"
+#include "tests/engine/app/GlWindowFixture.h"
 #include "tests/support/TempDir.h"
 
 using eng::Color;
@@ -37,8 +37,8 @@ using eng::Vector3;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kWidth = balsa::test::GlWindowFixture::kWidth;
+constexpr int kHeight = balsa::test::GlWindowFixture::kHeight;
 
 struct Picture {
   std::vector<Color32> pixels;
@@ -57,32 +57,8 @@ struct Picture {
                                        << int(expected.b) << ")";
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public balsa::test::GlWindowFixture {
  protected:
-  void SetUp() override {
-    if (!xvfb.running()) GTEST_SKIP() << "no Xvfb: " << xvfb.error();
-    eng::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    std::string why;
-    window = eng::Window::open(settings, &why);
-    if (!window) GTEST_SKIP() << "no OpenGL 3.3 window: " << why;
-    eng::EngineConfig config;
-    config.dataDir = data.path();
-    engine = std::make_unique<eng::Engine>(config);
-    eng::Screen::setResolution(kWidth, kHeight);  // as the game does before opening its window
-    eng::RenderSettings& rs = eng::RenderSettings::current();
-    rs.ambientLight = Color(0.1f, 0.1f, 0.1f);
-    rs.fog = false;
-  }
-
-  void useGl() {
-    auto gl = std::make_unique<eng::GlRenderBackend>();
-    ASSERT_TRUE(gl->ready());
-    eng::RenderSystem::current().setBackend(std::move(gl));
-    window->syncWithEngine();
-  }
-
   Picture frame() {
     engine->frame(1.0 / 60.0);
     Picture p;
@@ -114,10 +90,6 @@ class WindowTest : public ::testing::Test {
     return m;
   }
 
-  balsa::test::XvfbDisplay xvfb{kWidth, kHeight};
-  balsa::test::TempDir data;
-  std::unique_ptr<eng::Window> window;
-  std::unique_ptr<eng::Engine> engine;
 };
 
 TEST_F(WindowTest, LitCubeScreenshotShowsTheLitFaceOnTheBackground) {
