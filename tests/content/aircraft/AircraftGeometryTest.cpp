@@ -415,6 +415,44 @@ TEST_F(AircraftGeometryTest, PaintPartsMapIntoTheirOwnRegions) {
   }
 }
 
+// Painting by ray-cast texture coordinates needs every texel of a part to belong to one place on
+// its surface: no two triangles of a part may cover the same texel centre.
+TEST_F(AircraftGeometryTest, PaintPartsNeverFoldTheirTextureOverItself) {
+  const int size = AircraftGeometry::kTexturePixels;
+  for (std::size_t i = 0; i < table_->size(); ++i) {
+    const AircraftGeometry& g = (*fleet_)[i];
+    std::vector<std::uint8_t> hits(static_cast<std::size_t>(size * size), 0);
+    int twice = 0, covered = 0;
+    for (const AircraftPart& p : g.parts()) {
+      if (p.material != AircraftMaterialSlot::Paint) continue;
+      const auto& t = p.mesh.subMeshes.front();
+      for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+        const eng::Vector2 a = p.mesh.uv[t[k]] * size, b = p.mesh.uv[t[k + 1]] * size, c = p.mesh.uv[t[k + 2]] * size;
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::fabs(area) < 1e-6f) continue;
+        const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x})));
+        const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
+        const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
+        const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
+        for (int y = std::max(0, y0); y < std::min(size, y1); ++y)
+          for (int x = std::max(0, x0); x < std::min(size, x1); ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float w0 = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+            const float w1 = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+            const float eps = 1e-3f;
+            if (w0 <= eps || w1 <= eps || 1.0f - w0 - w1 <= eps) continue;
+            auto& h = hits[static_cast<std::size_t>(y * size + x)];
+            twice += h > 0;
+            covered += h == 0;
+            h = 1;
+          }
+      }
+    }
+    EXPECT_GT(covered, size * size / 5) << (*table_)[i].key;
+    EXPECT_EQ(twice, 0) << (*table_)[i].key;
+  }
+}
+
 TEST_F(AircraftGeometryTest, DebrisBreaksTheAircraftIntoAFewPaintedPieces) {
   for (std::size_t i = 0; i < table_->size(); ++i) {
     const AircraftGeometry& g = (*fleet_)[i];

@@ -1,6 +1,7 @@
 // Writes pictures of generated aircraft for a developer to look at; does nothing unless
 // BALSA_AIRCRAFT_PICTURES names a folder (and BALSA_AIRCRAFT_KEYS, optionally, a comma-separated
-// list of keys).
+// list of keys). With BALSA_AIRCRAFT_MONTAGE set, small pictures of the chosen aircraft are also
+// gathered on sheets of 18.
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,44 @@
 
 namespace {
 
+void paste(eng::png::Image& sheet, const eng::png::Image& picture, int x0, int y0) {
+  for (int y = 0; y < picture.height && y0 + y < sheet.height; ++y)
+    for (int x = 0; x < picture.width && x0 + x < sheet.width; ++x)
+      for (int c = 0; c < 4; ++c)
+        sheet.rgba[static_cast<std::size_t>(((y0 + y) * sheet.width + x0 + x) * 4 + c)] =
+            picture.rgba[static_cast<std::size_t>((y * picture.width + x) * 4 + c)];
+}
+
 TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
   const char* folder = std::getenv("BALSA_AIRCRAFT_PICTURES");
   if (!folder || !*folder) GTEST_SKIP() << "set BALSA_AIRCRAFT_PICTURES to a folder to write pictures";
   const char* keys = std::getenv("BALSA_AIRCRAFT_KEYS");
   const auto table = content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json");
   std::string wanted = keys ? std::string(",") + keys + "," : "";
+  const bool montage = std::getenv("BALSA_AIRCRAFT_MONTAGE") != nullptr;
+  const int cellW = 380, cellH = 150, columns = 3, rows = 6;
+  eng::png::Image sheet;
+  int placed = 0, sheets = 0;
+  auto flush = [&] {
+    if (placed == 0) return;
+    ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / ("montage" + std::to_string(++sheets) + ".png"),
+                                        *eng::png::encode(sheet)));
+    placed = 0;
+  };
   for (const auto& spec : table) {
     if (!wanted.empty() && wanted.find("," + spec.key + ",") == std::string::npos) continue;
     const auto g = content::AircraftGeometry::build(spec);
     const content::AircraftPaint paint(spec, g);
+    if (montage) {
+      if (placed == 0) {
+        sheet = {cellW * columns, cellH * rows, {}};
+        sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), 255);
+      }
+      paste(sheet, balsa::test::aircraftPicture(g, paint.texture().get(), 112), (placed % columns) * cellW,
+            (placed / columns) * cellH);
+      if (++placed == columns * rows) flush();
+      continue;
+    }
     const auto image = balsa::test::aircraftPicture(g, paint.texture().get(), 300);
     const auto png = eng::png::encode(image);
     ASSERT_TRUE(png);
@@ -43,6 +72,7 @@ TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
     const auto debris = balsa::test::aircraftPicture(g, paint.texture().get(), 300, true);
     ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_debris.png"), *eng::png::encode(debris)));
   }
+  flush();
 }
 
 }  // namespace
