@@ -497,6 +497,16 @@ AircraftGeometry AircraftGeometry::build(const AircraftSpec& spec, float worldUn
   return g;
 }
 
+eng::MeshData AircraftGeometry::shadowQuadMesh() {
+  eng::MeshData m;
+  m.positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  m.normals.assign(4, Vector3::up());
+  m.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  // Clockwise seen from above.
+  m.subMeshes = {{0, 3, 2, 0, 2, 1}};
+  return m;
+}
+
 const AircraftPart* AircraftGeometry::part(std::string_view name) const {
   for (const AircraftPart& p : parts_)
     if (p.name == name) return &p;

@@ -32,6 +32,11 @@ class AircraftGeometry {
 
   static AircraftGeometry build(const AircraftSpec& spec, float worldUnitsPerMetre = kWorldUnitsPerMetre);
 
+  // The blob shadow's quad ("ShadowQuad"): 10 x 10 world units in the XZ plane around the origin,
+  // facing up, texture coordinates 0..1 along +X and +Z. The shadow component scales it by a tenth
+  // of the aircraft's size, so it covers the aircraft.
+  static eng::MeshData shadowQuadMesh();
+
   float scale() const { return scale_; }
 
   // Every part, each parent before its children; "Fuselage" first.

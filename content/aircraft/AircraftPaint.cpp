@@ -639,7 +639,100 @@ void dilate(std::vector<Color>& texels, std::vector<std::uint8_t>& covered, int 
   }
 }
 
+// Box blur of a square grid, `radius` texels each way, rows then columns.
+void blur(std::vector<float>& grid, int size, int radius) {
+  std::vector<float> tmp(grid.size());
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        float sum = 0.0f;
+        int n = 0;
+        for (int k = -radius; k <= radius; ++k) {
+          const int xx = pass == 0 ? x + k : x, yy = pass == 0 ? y : y + k;
+          if (xx < 0 || yy < 0 || xx >= size || yy >= size) continue;
+          sum += grid[static_cast<std::size_t>(yy * size + xx)];
+          ++n;
+        }
+        tmp[static_cast<std::size_t>(y * size + x)] = sum / static_cast<float>(n);
+      }
+    grid.swap(tmp);
+  }
+}
+
 }  // namespace
+
+std::shared_ptr<eng::Texture2D> AircraftPaint::shadowTexture(const AircraftGeometry& g, int size) {
+  size = std::clamp(size, 8, 1024);
+  // The frame the shadow component measures: the paint parts' boxes.
+  Vector3 centre, lo = Vector3::positiveInfinity(), hi = Vector3::negativeInfinity();
+  int boxes = 0;
+  for (const AircraftPart& p : g.parts()) {
+    if (p.material != AircraftMaterialSlot::Paint || p.mesh.positions.empty()) continue;
+    Vector3 plo = Vector3::positiveInfinity(), phi = Vector3::negativeInfinity();
+    for (const Vector3& v : p.mesh.positions) {
+      const Vector3 m = g.toModel(p, v);
+      plo = Vector3::min(plo, m);
+      phi = Vector3::max(phi, m);
+    }
+    centre += (plo + phi) * 0.5f;
+    lo = Vector3::min(lo, plo);
+    hi = Vector3::max(hi, phi);
+    ++boxes;
+  }
+  auto texture = std::make_shared<eng::Texture2D>(size, size);
+  texture->setName("shadow");
+  texture->wrapMode = eng::TextureWrapMode::Clamp;
+  if (boxes == 0) {
+    texture->fill(eng::Color32(0, 0, 0, 0));
+    return texture;
+  }
+  centre /= static_cast<float>(boxes);
+  const Vector3 extent = Vector3::max(hi - lo, Vector3(1e-4f, 1e-4f, 1e-4f));
+
+  // Coverage seen from above at twice the resolution, then averaged down and softened.
+  const int fine = 2 * size;
+  std::vector<float> cover(static_cast<std::size_t>(fine * fine), 0.0f);
+  auto toTexel = [&](const Vector3& m) {
+    return Vector2((0.5f - (m.x - centre.x) / extent.x) * static_cast<float>(fine),
+                   (0.5f - (m.z - centre.z) / extent.z) * static_cast<float>(fine));
+  };
+  for (const AircraftPart& p : g.parts()) {
+    if (p.material == AircraftMaterialSlot::PropellerDisc || p.kind == AircraftPartKind::Propeller) continue;
+    std::vector<Vector2> t(p.mesh.positions.size());
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = toTexel(g.toModel(p, p.mesh.positions[i]));
+    for (const auto& sub : p.mesh.subMeshes)
+      for (std::size_t k = 0; k + 2 < sub.size(); k += 3) {
+        const Vector2 a = t[sub[k]], b = t[sub[k + 1]], c = t[sub[k + 2]];
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::fabs(area) < 1e-9f) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int x1 = std::min(fine - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int y1 = std::min(fine - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        for (int y = y0; y <= y1; ++y)
+          for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float w0 = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+            const float w1 = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+            if (w0 >= 0.0f && w1 >= 0.0f && w0 + w1 <= 1.0f) cover[static_cast<std::size_t>(y * fine + x)] = 1.0f;
+          }
+      }
+  }
+  std::vector<float> alpha(static_cast<std::size_t>(size * size), 0.0f);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += cover[static_cast<std::size_t>((2 * y + k / 2) * fine + 2 * x + k % 2)];
+      alpha[static_cast<std::size_t>(y * size + x)] = 0.25f * sum;
+    }
+  blur(alpha, size, std::max(1, size / 64));
+  std::vector<eng::Color32> pixels;
+  pixels.reserve(alpha.size());
+  for (float a : alpha) pixels.emplace_back(0, 0, 0, static_cast<std::uint8_t>(std::clamp(a * 0.7f, 0.0f, 1.0f) * 255.0f + 0.5f));
+  texture->setPixels32(pixels);
+  texture->apply();
+  return texture;
+}
 
 AircraftPaint::AircraftPaint(const AircraftSpec& spec, const AircraftGeometry& geometry) : atlas_(geometry.atlas()) {
   const int size = kTextureSize;

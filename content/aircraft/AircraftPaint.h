@@ -59,6 +59,12 @@ class AircraftPaint {
   std::optional<eng::Rect> uvRegion(std::string_view partName) const { return atlas_.region(partName); }
   const std::vector<Decal>& decals() const { return decals_; }
 
+  // The aircraft seen from straight above as a soft shadow: black, alpha the darkness. It spans the
+  // box around the paint parts, centred on the mean of their box centres (as the shadow component
+  // measures the fuselage renderers), for a shadow quad turned half a turn from the aircraft's
+  // heading: texture u runs toward the left wing tip, v toward the tail.
+  static std::shared_ptr<eng::Texture2D> shadowTexture(const AircraftGeometry& geometry, int size = 128);
+
  private:
   std::shared_ptr<eng::Texture2D> texture_;
   AircraftAtlas atlas_;

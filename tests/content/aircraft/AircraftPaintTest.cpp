@@ -240,6 +240,44 @@ TEST_F(AircraftPaintTest, ControlSurfacesContinueTheirHostsPaint) {
   }
 }
 
+TEST_F(AircraftPaintTest, ShadowQuadFacesUpAndCoversTenUnits) {
+  eng::MeshData quad = AircraftGeometry::shadowQuadMesh();
+  ASSERT_TRUE(quad.isValid());
+  EXPECT_EQ(quad.triangleCount(), 2u);
+  EXPECT_EQ(quad.computeBounds().size(), Vector3(10, 0, 10));
+  quad.recalculateNormals();
+  for (const Vector3& n : quad.normals) EXPECT_EQ(n, Vector3::up());
+}
+
+// The shadow is the aircraft from above, laid out for a quad turned half a turn: the nose toward
+// v = 0 and the right wing toward u = 0.
+TEST_F(AircraftPaintTest, ShadowIsTheAircraftSeenFromAbove) {
+  struct Case {
+    const char* key;
+    bool wingForward;  // of the centre of the painted parts
+  };
+  for (const Case& c : {Case{"spitfire", true}, Case{"longeze", false}}) {
+    const Painted a = paint(c.key);
+    const auto shadow = AircraftPaint::shadowTexture(a.geometry, 64);
+    ASSERT_EQ(shadow->width(), 64);
+    auto alpha = [&](int x, int y) { return shadow->getPixel32(x, y).a; };
+    // The widest row is the wing's.
+    int wingRow = 0, widest = 0;
+    for (int y = 0; y < 64; ++y) {
+      int n = 0;
+      for (int x = 0; x < 64; ++x) n += alpha(x, y) > 60;
+      if (n > widest) widest = n, wingRow = y;
+    }
+    EXPECT_GT(widest, 50) << c.key;
+    EXPECT_EQ(wingRow < 32, c.wingForward) << c.key;
+    // Left and right alike; dark under the fuselage, clear off the tips at the nose.
+    for (int y = 0; y < 64; y += 4)
+      for (int x = 0; x < 32; x += 4) EXPECT_NEAR(alpha(x, y), alpha(63 - x, y), 40) << c.key << " " << x << "," << y;
+    EXPECT_GT(alpha(32, 32), 150) << c.key;
+    EXPECT_EQ(alpha(0, 0), 0) << c.key;
+  }
+}
+
 TEST_F(AircraftPaintTest, PaintingIsDeterministic) {
   const Painted a = paint("xwing");
   const AircraftPaint again(*a.spec, a.geometry);

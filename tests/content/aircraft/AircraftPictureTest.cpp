@@ -69,6 +69,15 @@ TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
         texture.rgba.insert(texture.rgba.end(), {c.r, c.g, c.b, c.a});
       }
     ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_paint.png"), *eng::png::encode(texture)));
+    const auto shadow = content::AircraftPaint::shadowTexture(g);
+    eng::png::Image shade{shadow->width(), shadow->height(), {}};
+    for (int y = shade.height - 1; y >= 0; --y)
+      for (int x = 0; x < shade.width; ++x) {
+        const auto a = shadow->getPixel32(x, y).a;
+        shade.rgba.insert(shade.rgba.end(), {static_cast<std::uint8_t>(255 - a), static_cast<std::uint8_t>(255 - a),
+                                             static_cast<std::uint8_t>(255 - a), 255});
+      }
+    ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_shadow.png"), *eng::png::encode(shade)));
     const auto debris = balsa::test::aircraftPicture(g, paint.texture().get(), 300, true);
     ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_debris.png"), *eng::png::encode(debris)));
   }
