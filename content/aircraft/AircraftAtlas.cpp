@@ -19,8 +19,10 @@ std::vector<std::pair<int, int>> sizesAt(const std::vector<AircraftAtlas::Reques
   std::vector<std::pair<int, int>> sizes;
   sizes.reserve(requests.size());
   for (const auto& r : requests) {
-    const int w = std::clamp(static_cast<int>(std::lround(std::max(0.0f, r.extent.x) * scale)), kMinRegionPixels, limit);
-    const int h = std::clamp(static_cast<int>(std::lround(std::max(0.0f, r.extent.y) * scale)), kMinRegionPixels, limit);
+    const int w =
+        std::clamp(static_cast<int>(std::lround(std::max(0.0f, r.extent.x) * scale)), kMinRegionPixels, limit);
+    const int h =
+        std::clamp(static_cast<int>(std::lround(std::max(0.0f, r.extent.y) * scale)), kMinRegionPixels, limit);
     sizes.emplace_back(w, h);
   }
   return sizes;
@@ -56,9 +58,8 @@ AircraftAtlas AircraftAtlas::pack(const std::vector<Request>& requests, int text
 
   std::vector<std::size_t> order(requests.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return requests[a].extent.y > requests[b].extent.y;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return requests[a].extent.y > requests[b].extent.y; });
 
   // The largest scale that packs: scales grow by bisection between one that fits and one that fails.
   float largest = 0.0f;
@@ -85,8 +86,9 @@ AircraftAtlas AircraftAtlas::pack(const std::vector<Request>& requests, int text
   const float inv = 1.0f / static_cast<float>(texturePixels);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const Placed& p = best[i];
-    atlas.regions_.push_back({requests[i].part, eng::Rect(static_cast<float>(p.x) * inv, static_cast<float>(p.y) * inv,
-                                                          static_cast<float>(p.w) * inv, static_cast<float>(p.h) * inv)});
+    atlas.regions_.push_back(
+        {requests[i].part, eng::Rect(static_cast<float>(p.x) * inv, static_cast<float>(p.y) * inv,
+                                     static_cast<float>(p.w) * inv, static_cast<float>(p.h) * inv)});
   }
   return atlas;
 }

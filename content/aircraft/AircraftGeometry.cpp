@@ -72,7 +72,8 @@ std::vector<float> spanSamples(const AircraftLayout::Surface& s, float from, flo
   for (float cut : cuts) {
     if (prev >= 0.0f) {
       const int pieces = std::max(1, static_cast<int>(std::ceil((cut - prev) / step - 1e-4f)));
-      for (int k = 1; k < pieces; ++k) out.push_back(prev + (cut - prev) * static_cast<float>(k) / static_cast<float>(pieces));
+      for (int k = 1; k < pieces; ++k)
+        out.push_back(prev + (cut - prev) * static_cast<float>(k) / static_cast<float>(pieces));
     }
     out.push_back(cut);
     prev = cut;
@@ -189,7 +190,8 @@ eng::MeshData propellerMesh(const AircraftLayout::Propeller& p) {
   const float pitch = 0.7f * 2.0f * p.radius;  // forward travel per turn
   const float widthScale = p.folding ? 0.6f : 1.0f;
   for (int k = 0; k < blades; ++k) {
-    const float phi = 2.0f * eng::math::kPi * static_cast<float>(k) / static_cast<float>(blades) + 0.5f * eng::math::kPi;
+    const float phi =
+        2.0f * eng::math::kPi * static_cast<float>(k) / static_cast<float>(blades) + 0.5f * eng::math::kPi;
     const Vector3 radial(std::cos(phi), std::sin(phi), 0.0f);
     const Vector3 tangent(-std::sin(phi), std::cos(phi), 0.0f);
     std::vector<Builder::PanelStation> stations;
@@ -365,15 +367,18 @@ std::vector<Draft> debrisDrafts(const std::vector<Draft>& drafts, const Aircraft
   for (const Draft& d : drafts) {
     if (d.part.material != AircraftMaterialSlot::Paint || d.mesh.subMeshes.empty()) continue;
     const AircraftPartKind k = d.part.kind;
-    const bool wingSide = (k == AircraftPartKind::Wing || k == AircraftPartKind::Aileron || k == AircraftPartKind::Flap ||
-                           k == AircraftPartKind::Elevon || k == AircraftPartKind::Nacelle || k == AircraftPartKind::Boom ||
-                           (k == AircraftPartKind::Float && d.part.name.rfind("Tip", 0) == 0)) &&
-                          d.part.side != AircraftSide::Centre;
+    const bool wingSide =
+        (k == AircraftPartKind::Wing || k == AircraftPartKind::Aileron || k == AircraftPartKind::Flap ||
+         k == AircraftPartKind::Elevon || k == AircraftPartKind::Nacelle || k == AircraftPartKind::Boom ||
+         (k == AircraftPartKind::Float && d.part.name.rfind("Tip", 0) == 0)) &&
+        d.part.side != AircraftSide::Centre;
     const auto& tris = d.mesh.subMeshes.front();
-    const int wholePiece = wingSide ? (d.part.side == AircraftSide::Left ? 3 : 4) : byZ(d.mesh.computeBounds().center.z);
+    const int wholePiece =
+        wingSide ? (d.part.side == AircraftSide::Left ? 3 : 4) : byZ(d.mesh.computeBounds().center.z);
     // Triangle by triangle, so the fuselage breaks where the pieces meet.
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-      const Vector3 c = (d.mesh.positions[tris[i]] + d.mesh.positions[tris[i + 1]] + d.mesh.positions[tris[i + 2]]) / 3.0f;
+      const Vector3 c =
+          (d.mesh.positions[tris[i]] + d.mesh.positions[tris[i + 1]] + d.mesh.positions[tris[i + 2]]) / 3.0f;
       const int piece = k == AircraftPartKind::Fuselage ? byZ(c.z) : wholePiece;
       eng::MeshData tri;
       for (int v = 0; v < 3; ++v) {
@@ -392,7 +397,9 @@ std::vector<Draft> debrisDrafts(const std::vector<Draft>& drafts, const Aircraft
   for (int p = 0; p < 5; ++p) {
     if (pieces[p].empty()) continue;
     Draft d = draft(names[p], "", AircraftPartKind::Debris, AircraftMaterialSlot::Paint,
-                    p == 3 ? AircraftSide::Left : p == 4 ? AircraftSide::Right : AircraftSide::Centre);
+                    p == 3   ? AircraftSide::Left
+                    : p == 4 ? AircraftSide::Right
+                             : AircraftSide::Centre);
     d.mesh = pieces[p].take();
     float area = 0.0f;
     Vector3 centre;

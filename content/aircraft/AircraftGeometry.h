@@ -26,7 +26,7 @@ class AircraftGeometry {
     std::string propeller;  // part names; empty when the engine has none
     std::string disc;
     std::string nozzle;
-    eng::Vector3 position;                   // thrust point (hub or nozzle exit), model frame
+    eng::Vector3 position;                     // thrust point (hub or nozzle exit), model frame
     eng::Vector3 direction{0.0f, 0.0f, 1.0f};  // thrust direction, model frame
   };
 

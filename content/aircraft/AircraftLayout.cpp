@@ -20,6 +20,7 @@ using eng::Vector3;
 
 constexpr float kDeg = eng::math::kDeg2Rad;
 
+// clang-format off
 // Fuselage families: each has its own side and plan outline.
 enum class Style {
   Warbird, Sport, Cabin, Profile, Jet, JetNoseIntake, JetWide, Airliner, Transport, Slender, Glider,
@@ -123,6 +124,8 @@ Profile profileFor(Style s) {
   return {};
 }
 
+// clang-format on
+
 // Monotone cubic (Fritsch-Carlson) through (xs, ys): smooth, and never overshoots the keys.
 float monotoneCubic(const std::vector<float>& xs, const std::vector<float>& ys, float x) {
   const std::size_t n = xs.size();
@@ -164,10 +167,30 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 
 // Engines with a big round cowling at the nose.
 bool hasRadialNose(const AircraftSpec& s) {
-  return isOneOf(s.key, {"a6zero", "zero", "canadianharvard", "corsairnew", "eflitep47", "geebeer2", "seafuryfb11",
-                         "stearman5cyl", "bellancac27", "spiritofstlouis", "chesterjeep", "dhc2beaver", "fokkerdr1",
-                         "supwithpup", "su26", "su26black", "su31", "su31matador", "ulmestrasu26", "yak54",
-                         "yak54lightning", "yak55", "neoplanes56inchyak54", "agriduckduster"});
+  return isOneOf(s.key, {"a6zero",
+                         "zero",
+                         "canadianharvard",
+                         "corsairnew",
+                         "eflitep47",
+                         "geebeer2",
+                         "seafuryfb11",
+                         "stearman5cyl",
+                         "bellancac27",
+                         "spiritofstlouis",
+                         "chesterjeep",
+                         "dhc2beaver",
+                         "fokkerdr1",
+                         "supwithpup",
+                         "su26",
+                         "su26black",
+                         "su31",
+                         "su31matador",
+                         "ulmestrasu26",
+                         "yak54",
+                         "yak54lightning",
+                         "yak55",
+                         "neoplanes56inchyak54",
+                         "agriduckduster"});
 }
 
 std::string sideName(const std::string& base, AircraftSide side) {
@@ -208,20 +231,22 @@ class Designer {
     switch (s_.archetype) {
       case Archetype::PropLowWing:
         style_ = (s_.scaleModel && s_.aircraftFamily.rfind("WORLD_WAR", 0) == 0) ? Style::Warbird
-                 : s_.scaleModel && s_.aircraftFamily == "SCALE"                  ? Style::Warbird
-                                                                                  : Style::Sport;
+                 : s_.scaleModel && s_.aircraftFamily == "SCALE"                 ? Style::Warbird
+                                                                                 : Style::Sport;
         break;
       case Archetype::PropMidWing: style_ = Style::Sport; break;
       case Archetype::PropHighWing:
       case Archetype::Floatplane: style_ = Style::Cabin; break;
       case Archetype::Biplane:
       case Archetype::Triplane: style_ = k.find("profile") != std::string::npos ? Style::Profile : Style::Sport; break;
-      case Archetype::TwinProp: style_ = (s_.tail == AircraftSpec::Tail::TwinBoom || k == "xf5upancake") ? Style::Pod : Style::Transport; break;
+      case Archetype::TwinProp:
+        style_ = (s_.tail == AircraftSpec::Tail::TwinBoom || k == "xf5upancake") ? Style::Pod : Style::Transport;
+        break;
       case Archetype::MultiProp: style_ = Style::Transport; break;
       case Archetype::JetFighter:
         style_ = isOneOf(k, {"f86sabre", "mig15", "f100", "a7corsair"}) ? Style::JetNoseIntake
-                 : (s_.engine.count >= 2 && k != "a10gws")               ? Style::JetWide
-                                                                         : Style::Jet;
+                 : (s_.engine.count >= 2 && k != "a10gws")              ? Style::JetWide
+                                                                        : Style::Jet;
         break;
       case Archetype::JetTrainer:
       case Archetype::VtolJet: style_ = Style::Jet; break;
@@ -237,13 +262,18 @@ class Designer {
       case Archetype::FlyingBoat: style_ = Style::Hull; break;
       case Archetype::Canard: style_ = Style::CanardBody; break;
       case Archetype::Scifi:
-        style_ = k == "xwing" ? Style::XWing : k == "ywing" ? Style::YWing : k == "spaceshuttle" ? Style::Shuttle : Style::Jet;
+        style_ = k == "xwing"          ? Style::XWing
+                 : k == "ywing"        ? Style::YWing
+                 : k == "spaceshuttle" ? Style::Shuttle
+                                       : Style::Jet;
         break;
       case Archetype::Drone: style_ = Style::Drone; break;
     }
 
     switch (s_.archetype) {
-      case Archetype::TwinProp: power_ = s_.tail == AircraftSpec::Tail::TwinBoom ? Power::BoomTractors : Power::WingTractors; break;
+      case Archetype::TwinProp:
+        power_ = s_.tail == AircraftSpec::Tail::TwinBoom ? Power::BoomTractors : Power::WingTractors;
+        break;
       case Archetype::MultiProp: power_ = Power::WingTractors; break;
       case Archetype::FlyingBoat: power_ = s_.engine.count >= 2 ? Power::WingTractors : Power::PodPusher; break;
       case Archetype::MotorGlider:
@@ -296,9 +326,7 @@ class Designer {
   float spinnerRadius(float maxRadius) const {
     return std::clamp(0.1f * s_.engine.propDiameterM, 0.008f, std::max(0.008f, maxRadius));
   }
-  float spinnerLength(float radius) const {
-    return radius * (style_ == Style::Warbird ? 1.8f : 1.3f);
-  }
+  float spinnerLength(float radius) const { return radius * (style_ == Style::Warbird ? 1.8f : 1.3f); }
 
   // ---- fuselage ---------------------------------------------------------------------------------
   void fuselage() {
@@ -320,8 +348,9 @@ class Designer {
       } else {
         keys.front() = {0, ring, ring, ring};
         for (Key& k : keys)
-          if (k.t > 0 && k.t < 0.1f) k.halfWidth = std::max(k.halfWidth, ring), k.top = std::max(k.top, ring),
-                                     k.bottom = std::max(k.bottom, ring);
+          if (k.t > 0 && k.t < 0.1f)
+            k.halfWidth = std::max(k.halfWidth, ring), k.top = std::max(k.top, ring),
+            k.bottom = std::max(k.bottom, ring);
       }
     }
     if (power_ == Power::TailPusher) {
@@ -370,8 +399,10 @@ class Designer {
     // Keys with one t hold the last value.
     std::vector<Key> unique;
     for (const Key& k : keys)
-      if (unique.empty() || k.t > unique.back().t + 1e-4f) unique.push_back(k);
-      else unique.back() = k;
+      if (unique.empty() || k.t > unique.back().t + 1e-4f)
+        unique.push_back(k);
+      else
+        unique.back() = k;
     keys = unique;
 
     std::vector<float> ts, hw, top, bottom;
@@ -419,35 +450,84 @@ class Designer {
   }
 
   Section fus(float z) const { return out_.fuselageAt(z); }
-  float fusTop(float z) const { const Section s = fus(z); return s.centre.y + s.top; }
-  float fusBottom(float z) const { const Section s = fus(z); return s.centre.y - s.bottom; }
+  float fusTop(float z) const {
+    const Section s = fus(z);
+    return s.centre.y + s.top;
+  }
+  float fusBottom(float z) const {
+    const Section s = fus(z);
+    return s.centre.y - s.bottom;
+  }
   float fusHalfWidth(float z) const { return fus(z).halfWidth; }
 
   // ---- wings ------------------------------------------------------------------------------------
   void wingSection(float& rootT, float& tipT, Airfoil& airfoil) const {
     airfoil = Airfoil::Symmetric;
     switch (s_.archetype) {
-      case Archetype::Foamie3d: rootT = tipT = 0.025f; airfoil = Airfoil::FlatPlate; return;
-      case Archetype::FoamieWing: rootT = 0.09f; tipT = 0.07f; return;
-      case Archetype::FlyingWing: rootT = 0.1f; tipT = 0.08f; return;
+      case Archetype::Foamie3d:
+        rootT = tipT = 0.025f;
+        airfoil = Airfoil::FlatPlate;
+        return;
+      case Archetype::FoamieWing:
+        rootT = 0.09f;
+        tipT = 0.07f;
+        return;
+      case Archetype::FlyingWing:
+        rootT = 0.1f;
+        tipT = 0.08f;
+        return;
       case Archetype::Glider:
-      case Archetype::MotorGlider: rootT = 0.11f; tipT = 0.09f; return;
+      case Archetype::MotorGlider:
+        rootT = 0.11f;
+        tipT = 0.09f;
+        return;
       case Archetype::PropHighWing:
-      case Archetype::Floatplane: rootT = 0.14f; tipT = 0.12f; airfoil = Airfoil::FlatBottom; return;
+      case Archetype::Floatplane:
+        rootT = 0.14f;
+        tipT = 0.12f;
+        airfoil = Airfoil::FlatBottom;
+        return;
       case Archetype::Biplane:
       case Archetype::Triplane:
-        if (style_ == Style::Profile) { rootT = tipT = 0.025f; airfoil = Airfoil::FlatPlate; return; }
-        rootT = 0.1f; tipT = 0.09f; return;
+        if (style_ == Style::Profile) {
+          rootT = tipT = 0.025f;
+          airfoil = Airfoil::FlatPlate;
+          return;
+        }
+        rootT = 0.1f;
+        tipT = 0.09f;
+        return;
       case Archetype::JetFighter:
-      case Archetype::JetTrainer: rootT = 0.06f; tipT = 0.045f; return;
-      case Archetype::VtolJet: rootT = 0.07f; tipT = 0.05f; return;
+      case Archetype::JetTrainer:
+        rootT = 0.06f;
+        tipT = 0.045f;
+        return;
+      case Archetype::VtolJet:
+        rootT = 0.07f;
+        tipT = 0.05f;
+        return;
       case Archetype::JetAirliner:
-      case Archetype::JetBomber: rootT = 0.11f; tipT = 0.08f; return;
-      case Archetype::DeltaJet: rootT = 0.04f; tipT = 0.03f; return;
+      case Archetype::JetBomber:
+        rootT = 0.11f;
+        tipT = 0.08f;
+        return;
+      case Archetype::DeltaJet:
+        rootT = 0.04f;
+        tipT = 0.03f;
+        return;
       case Archetype::Scifi:
-        if (s_.key == "spaceshuttle") { rootT = 0.08f; tipT = 0.05f; return; }
-        rootT = 0.05f; tipT = 0.04f; return;
-      default: rootT = 0.14f; tipT = 0.1f; return;
+        if (s_.key == "spaceshuttle") {
+          rootT = 0.08f;
+          tipT = 0.05f;
+          return;
+        }
+        rootT = 0.05f;
+        tipT = 0.04f;
+        return;
+      default:
+        rootT = 0.14f;
+        tipT = 0.1f;
+        return;
     }
   }
 
@@ -488,9 +568,10 @@ class Designer {
       const char* key;
       float span, length;
     };
-    static const Strake strakes[] = {{"spaceshuttle", 0.45f, 0.26f}, {"f14", 0.38f, 0.2f}, {"concorde", 0.5f, 0.14f},
-                                     {"su37terminator", 0.3f, 0.1f}, {"sukhois37berkut", 0.3f, 0.12f},
-                                     {"f20tigershark", 0.32f, 0.12f}, {"jf17thunder", 0.32f, 0.12f}};
+    static const Strake strakes[] = {{"spaceshuttle", 0.45f, 0.26f},   {"f14", 0.38f, 0.2f},
+                                     {"concorde", 0.5f, 0.14f},        {"su37terminator", 0.3f, 0.1f},
+                                     {"sukhois37berkut", 0.3f, 0.12f}, {"f20tigershark", 0.32f, 0.12f},
+                                     {"jf17thunder", 0.32f, 0.12f}};
     for (const Strake& k : strakes)
       if (s_.key == k.key) {
         w.strakeSpan = k.span;
@@ -575,17 +656,34 @@ class Designer {
     }
     float from = 0.55f, to = 0.95f, cf = 0.25f;
     switch (s_.archetype) {
-      case Archetype::Foamie3d: from = std::max(sIn, 0.1f); to = 0.97f; cf = 0.3f; break;
+      case Archetype::Foamie3d:
+        from = std::max(sIn, 0.1f);
+        to = 0.97f;
+        cf = 0.3f;
+        break;
       case Archetype::Glider:
-      case Archetype::MotorGlider: from = 0.6f; to = 0.97f; cf = 0.2f; break;
+      case Archetype::MotorGlider:
+        from = 0.6f;
+        to = 0.97f;
+        cf = 0.2f;
+        break;
       case Archetype::JetFighter:
       case Archetype::JetTrainer:
-      case Archetype::VtolJet: from = 0.6f; to = 0.94f; cf = 0.22f; break;
+      case Archetype::VtolJet:
+        from = 0.6f;
+        to = 0.94f;
+        cf = 0.22f;
+        break;
       case Archetype::JetAirliner:
-      case Archetype::JetBomber: from = 0.7f; to = 0.93f; cf = 0.22f; break;
+      case Archetype::JetBomber:
+        from = 0.7f;
+        to = 0.93f;
+        cf = 0.22f;
+        break;
       default: break;
     }
-    if (flaps) control("Flap", AircraftPartKind::Flap, sIn, from - 0.02f, s_.archetype == Archetype::Glider ? 0.2f : 0.25f);
+    if (flaps)
+      control("Flap", AircraftPartKind::Flap, sIn, from - 0.02f, s_.archetype == Archetype::Glider ? 0.2f : 0.25f);
     control("Aileron", AircraftPartKind::Aileron, from, to, cf);
   }
 
@@ -609,36 +707,83 @@ class Designer {
     float taper = 0.6f, finTaper = 0.5f, finChord = 1.15f;
     switch (s_.archetype) {
       case Archetype::PropMidWing:
-        t.hSemi = 0.4f * semi_; t.hRoot = 0.8f * meanChord; t.elevatorCf = 0.45f; t.finHeight = 0.16f * L_;
-        t.rudderCf = 0.5f; break;
+        t.hSemi = 0.4f * semi_;
+        t.hRoot = 0.8f * meanChord;
+        t.elevatorCf = 0.45f;
+        t.finHeight = 0.16f * L_;
+        t.rudderCf = 0.5f;
+        break;
       case Archetype::Foamie3d:
-        t.hSemi = 0.42f * semi_; t.hRoot = 0.9f * meanChord; t.elevatorCf = 0.5f; t.finHeight = 0.17f * L_;
-        t.rudderCf = 0.55f; t.thickness = 0.025f; t.airfoil = Airfoil::FlatPlate; taper = 0.7f; t.finSweep = 25;
-        finChord = 1.2f; break;
+        t.hSemi = 0.42f * semi_;
+        t.hRoot = 0.9f * meanChord;
+        t.elevatorCf = 0.5f;
+        t.finHeight = 0.17f * L_;
+        t.rudderCf = 0.55f;
+        t.thickness = 0.025f;
+        t.airfoil = Airfoil::FlatPlate;
+        taper = 0.7f;
+        t.finSweep = 25;
+        finChord = 1.2f;
+        break;
       case Archetype::PropHighWing:
       case Archetype::Floatplane: t.hSemi = 0.36f * semi_; break;
       case Archetype::Glider:
       case Archetype::MotorGlider:
-        t.hSemi = (s_.archetype == Archetype::Glider ? 0.19f : 0.25f) * semi_; t.hRoot = 0.6f * meanChord;
-        t.elevatorCf = 0.4f; t.finHeight = 0.15f * L_; t.finSweep = 20; finChord = 0.8f; finTaper = 0.55f;
-        t.hSweep = 3; break;
+        t.hSemi = (s_.archetype == Archetype::Glider ? 0.19f : 0.25f) * semi_;
+        t.hRoot = 0.6f * meanChord;
+        t.elevatorCf = 0.4f;
+        t.finHeight = 0.15f * L_;
+        t.finSweep = 20;
+        finChord = 0.8f;
+        finTaper = 0.55f;
+        t.hSweep = 3;
+        break;
       case Archetype::JetFighter:
       case Archetype::VtolJet:
-        t.hSemi = 0.5f * semi_; t.hRoot = 1.0f * meanChord; taper = 0.35f; t.hSweep = std::max(30.0f, s_.wing.sweepDeg);
-        t.finHeight = 0.17f * L_; finChord = 1.3f; finTaper = 0.35f; t.finSweep = 45; t.thickness = 0.05f;
-        t.elevatorCf = 0.35f; break;
+        t.hSemi = 0.5f * semi_;
+        t.hRoot = 1.0f * meanChord;
+        taper = 0.35f;
+        t.hSweep = std::max(30.0f, s_.wing.sweepDeg);
+        t.finHeight = 0.17f * L_;
+        finChord = 1.3f;
+        finTaper = 0.35f;
+        t.finSweep = 45;
+        t.thickness = 0.05f;
+        t.elevatorCf = 0.35f;
+        break;
       case Archetype::JetTrainer:
-        t.hSemi = 0.4f * semi_; t.hRoot = 0.9f * meanChord; taper = 0.45f; t.hSweep = std::max(20.0f, s_.wing.sweepDeg);
-        t.finHeight = 0.17f * L_; finChord = 1.2f; finTaper = 0.4f; t.finSweep = 40; t.thickness = 0.06f; break;
+        t.hSemi = 0.4f * semi_;
+        t.hRoot = 0.9f * meanChord;
+        taper = 0.45f;
+        t.hSweep = std::max(20.0f, s_.wing.sweepDeg);
+        t.finHeight = 0.17f * L_;
+        finChord = 1.2f;
+        finTaper = 0.4f;
+        t.finSweep = 40;
+        t.thickness = 0.06f;
+        break;
       case Archetype::JetAirliner:
       case Archetype::JetBomber:
-        t.hSemi = (s_.archetype == Archetype::JetBomber ? 0.3f : 0.37f) * semi_; t.hRoot = 0.8f * meanChord;
-        taper = 0.35f; t.hSweep = s_.wing.sweepDeg + 3; t.finHeight = 0.19f * L_; finChord = 1.1f; finTaper = 0.4f;
-        t.finSweep = 40; t.elevatorCf = 0.3f; break;
+        t.hSemi = (s_.archetype == Archetype::JetBomber ? 0.3f : 0.37f) * semi_;
+        t.hRoot = 0.8f * meanChord;
+        taper = 0.35f;
+        t.hSweep = s_.wing.sweepDeg + 3;
+        t.finHeight = 0.19f * L_;
+        finChord = 1.1f;
+        finTaper = 0.4f;
+        t.finSweep = 40;
+        t.elevatorCf = 0.3f;
+        break;
       case Archetype::TwinProp:
       case Archetype::MultiProp: t.hSemi = 0.35f * semi_; break;
-      case Archetype::FlyingBoat: t.hSemi = 0.35f * semi_; t.finHeight = 0.17f * L_; break;
-      case Archetype::Drone: t.hSemi = 0.3f * semi_; t.hRoot = 0.9f * meanChord; break;
+      case Archetype::FlyingBoat:
+        t.hSemi = 0.35f * semi_;
+        t.finHeight = 0.17f * L_;
+        break;
+      case Archetype::Drone:
+        t.hSemi = 0.3f * semi_;
+        t.hRoot = 0.9f * meanChord;
+        break;
       default: break;
     }
     if (s_.key == "f104") t.hSemi = 0.55f * semi_;
@@ -681,14 +826,16 @@ class Designer {
                               Vector3(sx * std::cos(g), std::sin(g), 0.0f), semi / std::max(0.2f, std::cos(g)),
                               rootChord, tipChord, sweep, t);
       const float sIn = std::min(0.4f, fusHalfWidth(root.z - 0.5f * rootChord) / std::max(1e-3f, semi) + 0.02f);
-      if (moving) surf.controls.push_back({sideName(elevator, side), AircraftPartKind::Elevator, sIn, 0.97f, t.elevatorCf});
+      if (moving)
+        surf.controls.push_back({sideName(elevator, side), AircraftPartKind::Elevator, sIn, 0.97f, t.elevatorCf});
       out_.surfaces.push_back(std::move(surf));
     }
   }
 
   void addFin(const TailSizes& t, const std::string& name, const std::string& rudder, AircraftSide side,
               const Vector3& root, const Vector3& spanDir, float height, float rootChord, float tipChord, float sweep) {
-    auto fin = tailSurface(name, AircraftPartKind::VerticalTail, side, root, spanDir, height, rootChord, tipChord, sweep, t);
+    auto fin =
+        tailSurface(name, AircraftPartKind::VerticalTail, side, root, spanDir, height, rootChord, tipChord, sweep, t);
     if (!rudder.empty()) fin.controls.push_back({rudder, AircraftPartKind::Rudder, 0.04f, 0.96f, t.rudderCf});
     out_.surfaces.push_back(std::move(fin));
   }
@@ -709,7 +856,10 @@ class Designer {
 
     switch (s_.tail) {
       case AircraftSpec::Tail::Conventional: {
-        if (s_.archetype == Archetype::TailSitter) { crossTail(t); return; }
+        if (s_.archetype == Archetype::TailSitter) {
+          crossTail(t);
+          return;
+        }
         const float zf = finTe + t.finRoot;
         addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, finRootY(zf, t.finRoot), zf), up, t.finHeight,
                t.finRoot, t.finTip, t.finSweep);
@@ -774,7 +924,8 @@ class Designer {
             const Vector3 tip = stab.leadingEdgeAt(1.0f);
             const float chord = std::max(1.25f * t.hTip, 0.7f * t.finRoot);
             const Vector3 root(tip.x, tip.y - 0.35f * t.finHeight, tip.z + 0.3f * (chord - t.hTip) + 0.1f * chord);
-            addFin(t, sideName("Fin", side), sideName("Rudder", side), side, root, up, t.finHeight, chord, 0.7f * chord, 15);
+            addFin(t, sideName("Fin", side), sideName("Rudder", side), side, root, up, t.finHeight, chord, 0.7f * chord,
+                   15);
           }
         }
         return;
@@ -807,7 +958,8 @@ class Designer {
           } else {
             for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
               const auto& w = mainWing(side);
-              addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), up, 0.16f * L_, w.tipChord, 0.6f * w.tipChord, 30);
+              addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), up, 0.16f * L_, w.tipChord,
+                     0.6f * w.tipChord, 30);
             }
           }
         } else if (s_.key == "spaceshuttle" || s_.archetype == Archetype::DeltaJet) {
@@ -815,8 +967,9 @@ class Designer {
           const float h = (shuttle ? 0.27f : 0.2f) * L_;
           const float root = (shuttle ? 0.3f : 0.33f) * L_;
           const float zf = zBack_ + root;
-          addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, fus(zf - 0.5f * root).centre.y + 0.6f * fus(zf - 0.5f * root).top, zf),
-                 up, h, root, 0.35f * root, shuttle ? 45.0f : 55.0f);
+          addFin(t, "Fin", "Rudder", AircraftSide::Centre,
+                 Vector3(0, fus(zf - 0.5f * root).centre.y + 0.6f * fus(zf - 0.5f * root).top, zf), up, h, root,
+                 0.35f * root, shuttle ? 45.0f : 55.0f);
         }
         return;
       }
@@ -914,15 +1067,18 @@ class Designer {
         for (float x : xs)
           for (float sx : {-1.0f, 1.0f})
             pending.push_back({sx * x, [this, x, sx](int i) {
-                                 if (power_ == Power::BoomTractors) boomTractor(i, sx * x);
-                                 else wingTractor(i, sx * x);
+                                 if (power_ == Power::BoomTractors)
+                                   boomTractor(i, sx * x);
+                                 else
+                                   wingTractor(i, sx * x);
                                }});
         break;
       }
       case Power::JetTail:
       case Power::Rockets: {
         const int count = std::max(1, n);
-        for (int k = 0; k < count; ++k) pending.push_back({tailNozzleX(k, count), [this, k, count](int i) { tailNozzle(i, k, count); }});
+        for (int k = 0; k < count; ++k)
+          pending.push_back({tailNozzleX(k, count), [this, k, count](int i) { tailNozzle(i, k, count); }});
         break;
       }
       case Power::JetPods: {
@@ -930,7 +1086,8 @@ class Designer {
         const int perSide = std::max(1, n / 2);
         std::vector<float> xs;
         if (s_.archetype == Archetype::DeltaJet) {
-          for (int k = 0; k < perSide; ++k) xs.push_back(fusHalfWidth(wingRootZ_) + podR * (1.3f + 2.1f * static_cast<float>(k)));
+          for (int k = 0; k < perSide; ++k)
+            xs.push_back(fusHalfWidth(wingRootZ_) + podR * (1.3f + 2.1f * static_cast<float>(k)));
         } else if (perSide == 4) {
           xs = {0.26f * semi_, 0.26f * semi_ + 2.2f * podR, 0.56f * semi_, 0.56f * semi_ + 2.2f * podR};
         } else if (perSide == 2) {
@@ -961,7 +1118,8 @@ class Designer {
         for (float sx : {-1.0f, 1.0f}) pending.push_back({sx, [this, sx](int i) { wingTipPod(i, sx); }});
         break;
     }
-    std::stable_sort(pending.begin(), pending.end(), [](const PendingEngine& a, const PendingEngine& b) { return a.x < b.x; });
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const PendingEngine& a, const PendingEngine& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < pending.size(); ++i) pending[i].build(static_cast<int>(i) + 1);
     if (boomTail_) boomTailSurfaces();
   }
@@ -976,7 +1134,8 @@ class Designer {
     const float last = semi_ * 0.97f - radius;
     if (perSide > 1 && first + step * static_cast<float>(perSide - 1) > last)
       step = std::max(0.0f, (last - first) / static_cast<float>(perSide - 1));
-    for (int k = 0; k < perSide; ++k) xs.push_back(std::min(first + step * static_cast<float>(k), std::max(first, last)));
+    for (int k = 0; k < perSide; ++k)
+      xs.push_back(std::min(first + step * static_cast<float>(k), std::max(first, last)));
     return xs;
   }
 
@@ -1037,8 +1196,8 @@ class Designer {
     b.kind = kind;
     b.side = side;
     b.ringSegments = s_.engine.count >= 4 ? 10 : 12;
-    const float keys[][2] = {{0.0f, frontRing}, {0.06f, 0.5f * (frontRing + 1.0f)}, {0.22f, 1.0f},
-                             {0.6f, 0.92f}, {1.0f, backRing}};
+    const float keys[][2] = {
+        {0.0f, frontRing}, {0.06f, 0.5f * (frontRing + 1.0f)}, {0.22f, 1.0f}, {0.6f, 0.92f}, {1.0f, backRing}};
     for (const auto& k : keys) {
       Section sec;
       sec.centre = Vector3(x, y, front - k[0] * (front - back));
@@ -1067,7 +1226,8 @@ class Designer {
     front = std::min(front, zN_ - 1.3f * sl);
     const float back = le.z - 1.25f * c;
     const std::string name = numbered("Nacelle", i);
-    out_.bodies.push_back(nacelleBody(name, w.name, AircraftPartKind::Nacelle, side, x, y, front, back, rn, sr / rn * 1.05f, 0.3f));
+    out_.bodies.push_back(
+        nacelleBody(name, w.name, AircraftPartKind::Nacelle, side, x, y, front, back, rn, sr / rn * 1.05f, 0.3f));
     addEngine(i, name, Vector3(x, y, front + 0.3f * sl), sr, sl, false, side);
   }
 
@@ -1082,7 +1242,8 @@ class Designer {
     const float front = std::min(le.z + 0.25f * L_, zN_ - 1.3f * sl);
     const float back = zT_ + 0.02f * L_;
     const std::string name = sideName("Boom", side);
-    AircraftLayout::Body b = nacelleBody(name, w.name, AircraftPartKind::Boom, side, x, le.y, front, back, rb, sr / rb * 1.05f, 0.45f);
+    AircraftLayout::Body b =
+        nacelleBody(name, w.name, AircraftPartKind::Boom, side, x, le.y, front, back, rb, sr / rb * 1.05f, 0.45f);
     b.ringSegments = 12;
     out_.bodies.push_back(std::move(b));
     boomX_ = std::fabs(x);
@@ -1128,7 +1289,8 @@ class Designer {
     out_.bodies.push_back(std::move(b));
     // A pylon down to the fuselage or the wing.
     const float zp = hubZ + 0.12f * L_;
-    out_.struts.push_back({Vector3(0, y - podR * 0.8f, zp), Vector3(0, std::max(fusTop(zp), wingY_) - 0.005f, zp - 0.02f * L_),
+    out_.struts.push_back({Vector3(0, y - podR * 0.8f, zp),
+                           Vector3(0, std::max(fusTop(zp), wingY_) - 0.005f, zp - 0.02f * L_),
                            std::max(0.003f, 0.25f * podR)});
     addEngine(i, name, Vector3(0, y, hubZ), sr, sl, true, AircraftSide::Centre);
   }
@@ -1145,19 +1307,22 @@ class Designer {
     if (power_ == Power::Rockets) {
       // Three bells: one high on the centre line, two below it.
       const float r = 0.18f * end.halfWidth;
-      const Vector3 offsets[3] = {{-0.5f * end.halfWidth, -0.35f * end.top, 0}, {0, 0.45f * end.top, 0},
+      const Vector3 offsets[3] = {{-0.5f * end.halfWidth, -0.35f * end.top, 0},
+                                  {0, 0.45f * end.top, 0},
                                   {0.5f * end.halfWidth, -0.35f * end.top, 0}};
       const Vector3 o = count == 3 ? offsets[k] : Vector3(tailNozzleX(k, count) * 0.45f * end.halfWidth, 0, 0);
       addNozzle(i, "Fuselage", Vector3(o.x, end.centre.y + o.y, zBack_), r, nozzleLength_, true, sideOf(o.x));
       return;
     }
     if (count == 1) {
-      addNozzle(i, "Fuselage", Vector3(0, end.centre.y, zBack_), 0.92f * endR, nozzleLength_, false, AircraftSide::Centre);
+      addNozzle(i, "Fuselage", Vector3(0, end.centre.y, zBack_), 0.92f * endR, nozzleLength_, false,
+                AircraftSide::Centre);
       return;
     }
     const float spacing = end.halfWidth * (count == 2 ? 1.0f : 1.6f / static_cast<float>(count - 1));
     const float x = tailNozzleX(k, count) * spacing;
-    const float r = std::min(0.45f * end.halfWidth * (count == 2 ? 1.0f : 2.0f / static_cast<float>(count)), 0.92f * end.top);
+    const float r =
+        std::min(0.45f * end.halfWidth * (count == 2 ? 1.0f : 2.0f / static_cast<float>(count)), 0.92f * end.top);
     addNozzle(i, "Fuselage", Vector3(x, end.centre.y, zBack_), r, nozzleLength_, false, sideOf(x));
   }
 
@@ -1187,8 +1352,8 @@ class Designer {
     out_.bodies.push_back(std::move(b));
     const float pylonZ = 0.5f * (front + back);
     if (!delta)
-      out_.struts.push_back({Vector3(x, y + 0.7f * r, pylonZ + 0.1f * length), Vector3(x, le.y, pylonZ - 0.25f * length),
-                             std::max(0.002f, 0.18f * r)});
+      out_.struts.push_back({Vector3(x, y + 0.7f * r, pylonZ + 0.1f * length),
+                             Vector3(x, le.y, pylonZ - 0.25f * length), std::max(0.002f, 0.18f * r)});
     addNozzle(i, name, Vector3(x, y, back + nozzleL), 0.8f * r, nozzleL, false, side);
   }
 
@@ -1224,7 +1389,8 @@ class Designer {
     const std::string name = numbered("Nacelle", i);
     out_.bodies.push_back(nacelleBody(name, "Fuselage", AircraftPartKind::Nacelle, sideOf(x), x, y, back + length,
                                       back + nozzleL, r, 0.85f, 0.8f));
-    out_.struts.push_back({Vector3(x * 0.8f, y - 0.6f * r, zMid + 0.1f * length), Vector3(x * 0.5f, sec.centre.y + 0.8f * sec.top, zMid - 0.15f * length),
+    out_.struts.push_back({Vector3(x * 0.8f, y - 0.6f * r, zMid + 0.1f * length),
+                           Vector3(x * 0.5f, sec.centre.y + 0.8f * sec.top, zMid - 0.15f * length),
                            std::max(0.002f, 0.2f * r)});
     addNozzle(i, name, Vector3(x, y, back + nozzleL), 0.8f * r, nozzleL, false, sideOf(x));
   }
@@ -1238,14 +1404,15 @@ class Designer {
     const float nozzleL = 0.6f * r;
     const std::string name = numbered("Nacelle", i);
     const AircraftSide side = sideOf(x);
-    out_.bodies.push_back(nacelleBody(name, sideName(sy < 0 ? "Wing1" : "Wing2", side), AircraftPartKind::Nacelle, side, x,
-                                      y, front, back + nozzleL, r, 0.7f, 0.85f));
+    out_.bodies.push_back(nacelleBody(name, sideName(sy < 0 ? "Wing1" : "Wing2", side), AircraftPartKind::Nacelle, side,
+                                      x, y, front, back + nozzleL, r, 0.7f, 0.85f));
     addNozzle(i, name, Vector3(x, y, back + nozzleL), 0.8f * r, nozzleL, false, side);
     // A laser cannon along each wing tip.
     const auto* w = out_.surface(sideName(sy < 0 ? "Wing1" : "Wing2", side));
     if (w) {
       const Vector3 tip = w->leadingEdgeAt(1.0f);
-      out_.guns.push_back({Vector3(tip.x, tip.y, tip.z - w->tipChord), Vector3(tip.x, tip.y, tip.z + 0.3f * L_), 0.012f * L_});
+      out_.guns.push_back(
+          {Vector3(tip.x, tip.y, tip.z - w->tipChord), Vector3(tip.x, tip.y, tip.z + 0.3f * L_), 0.012f * L_});
     }
   }
 
@@ -1275,7 +1442,8 @@ class Designer {
       case Style::CanardBody: shape = Shape{0.2f, 0.48f, 0.62f, 0.6f, 0.3f}; break;
       case Style::Drone: break;
     }
-    if (s_.archetype == Archetype::Biplane || s_.archetype == Archetype::Triplane) shape = Shape{0.36f, 0.42f, 0.55f, 0.5f, 0.2f};
+    if (s_.archetype == Archetype::Biplane || s_.archetype == Archetype::Triplane)
+      shape = Shape{0.36f, 0.42f, 0.55f, 0.5f, 0.2f};
     if (s_.archetype == Archetype::JetTrainer) shape = Shape{0.14f, 0.42f, 0.55f, 0.65f, 0.25f};
     if (s_.archetype == Archetype::FoamieWing) shape.reset();
     if (!shape) return;
@@ -1386,12 +1554,13 @@ class Designer {
   // The main legs: on the wing where a low or mid wing reaches them, else on the fuselage.
   void mainLegs(float zMain, float yGround, float radius, bool retracts) {
     const float fusW = fusHalfWidth(zMain);
-    const bool wingMount = (s_.wing.position == AircraftSpec::WingPosition::Low ||
-                            s_.wing.position == AircraftSpec::WingPosition::Mid) &&
-                           (retracts || style_ == Style::Warbird || jet_);
+    const bool wingMount =
+        (s_.wing.position == AircraftSpec::WingPosition::Low || s_.wing.position == AircraftSpec::WingPosition::Mid) &&
+        (retracts || style_ == Style::Warbird || jet_);
     float track = std::max(1.35f * fusW, (jet_ ? 0.2f : 0.17f) * semi_);
     if (style_ == Style::Profile) track = std::max(track, 0.16f * semi_);
-    if (s_.archetype == Archetype::JetAirliner || s_.archetype == Archetype::JetBomber) track = std::max(1.4f * fusW, 0.15f * semi_);
+    if (s_.archetype == Archetype::JetAirliner || s_.archetype == Archetype::JetBomber)
+      track = std::max(1.4f * fusW, 0.15f * semi_);
     // Wing-mounted when the wing reaches over the wheels; retracting legs in the fuselage hang straight
     // down from its sides, so they fold flat into it.
     const auto& wr = mainWing(AircraftSide::Right);
@@ -1464,7 +1633,8 @@ class Designer {
         out_.groundY = yGround;
         mainLegs(zMain, yGround, r, s_.gear.retracts);
         const float tailY = yGround + (zMain - zTail) * theta;
-        Leg tail = makeLeg("Tail", AircraftSide::Centre, Vector3(0, fusBottom(zTail + 0.02f * L_) + 0.1f * R_, zTail + 0.02f * L_),
+        Leg tail = makeLeg("Tail", AircraftSide::Centre,
+                           Vector3(0, fusBottom(zTail + 0.02f * L_) + 0.1f * R_, zTail + 0.02f * L_),
                            Vector3(0, tailY + rt, zTail), rt, s_.gear.retracts, "Fuselage");
         if (s_.gear.retracts) tail.foldToward = Vector3(0, 0, -1);
         out_.legs.push_back(tail);
@@ -1502,8 +1672,8 @@ class Designer {
       f.side = side;
       f.ringSegments = 12;
       // Deck, depth below the deck line and upsweep, along the float from bow (0) to stern (1).
-      const float keys[][4] = {{0, .0f, .0f, .5f}, {.06f, .55f, .5f, .35f}, {.18f, .95f, .95f, .08f},
-                               {.55f, 1, 1, 0}, {.56f, 1, .75f, 0}, {.8f, .7f, .55f, .1f}, {1, .25f, .2f, .3f}};
+      const float keys[][4] = {{0, .0f, .0f, .5f}, {.06f, .55f, .5f, .35f}, {.18f, .95f, .95f, .08f}, {.55f, 1, 1, 0},
+                               {.56f, 1, .75f, 0}, {.8f, .7f, .55f, .1f},   {1, .25f, .2f, .3f}};
       for (const auto& k : keys) {
         Section sec;
         const float deck = bottom + height;
@@ -1521,7 +1691,8 @@ class Designer {
       // Two struts from the deck to the fuselage's underside.
       for (float zs : {bow - 0.3f * length, bow - 0.62f * length}) {
         const float zf = std::clamp(zs, zBack_ + 0.05f * L_, zFront_ - 0.02f * L_);
-        out_.struts.push_back({Vector3(sx * x, bottom + height, zs), Vector3(sx * 0.6f * fusHalfWidth(zf), fusBottom(zf) + 0.02f * R_, zf),
+        out_.struts.push_back({Vector3(sx * x, bottom + height, zs),
+                               Vector3(sx * 0.6f * fusHalfWidth(zf), fusBottom(zf) + 0.02f * R_, zf),
                                std::max(0.002f, 0.004f * L_)});
       }
     }
@@ -1592,7 +1763,8 @@ class Designer {
         const float c = wg.chordAt(sp);
         const float zf = le.z - 0.5f * c;
         const Vector3 foot(sx * fusHalfWidth(zf), fusBottom(zf) + 0.3f * R_, zf);
-        for (float f : {0.2f, 0.7f}) out_.struts.push_back({foot, le + wg.chordDir * (f * c) - Vector3(0, 0.03f * c, 0), w});
+        for (float f : {0.2f, 0.7f})
+          out_.struts.push_back({foot, le + wg.chordDir * (f * c) - Vector3(0, 0.03f * c, 0), w});
       }
     }
     // Wing-tip floats of the flying boats.

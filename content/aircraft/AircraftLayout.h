@@ -43,8 +43,8 @@ struct AircraftLayout {
     std::string parent;
     AircraftPartKind kind = AircraftPartKind::Wing;
     AircraftSide side = AircraftSide::Centre;
-    int stack = 1;  // 1 for the lowest wing of a stack
-    eng::Vector3 root;                      // leading edge at the root
+    int stack = 1;                           // 1 for the lowest wing of a stack
+    eng::Vector3 root;                       // leading edge at the root
     eng::Vector3 spanDir{1.0f, 0.0f, 0.0f};  // unit, root to tip
     eng::Vector3 chordDir{0.0f, 0.0f, -1.0f};
     float length = 1.0f;  // root to tip along spanDir

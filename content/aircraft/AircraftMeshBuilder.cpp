@@ -56,9 +56,9 @@ std::pair<float, float> airfoilFaces(AircraftMeshBuilder::Airfoil kind, float x,
     case AircraftMeshBuilder::Airfoil::Symmetric:
     case AircraftMeshBuilder::Airfoil::Blade:
     case AircraftMeshBuilder::Airfoil::FlatBottom: {
-      const float yt = 5.0f * t *
-                       (0.2969f * std::sqrt(x) - 0.1260f * x - 0.3516f * x * x + 0.2843f * x * x * x -
-                        0.1036f * x * x * x * x);
+      const float yt =
+          5.0f * t *
+          (0.2969f * std::sqrt(x) - 0.1260f * x - 0.3516f * x * x + 0.2843f * x * x * x - 0.1036f * x * x * x * x);
       if (kind != AircraftMeshBuilder::Airfoil::FlatBottom) return {yt, -yt};
       return {1.75f * yt, -0.25f * yt};
     }
@@ -253,7 +253,8 @@ void AircraftMeshBuilder::addStrut(const Vector3& a, const Vector3& b, float hal
   auto quad = [&](const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, Vector2 uv0) {
     const auto i = static_cast<std::uint32_t>(mesh_.positions.size());
     for (const Vector3& p : {p0, p1, p2, p3}) mesh_.positions.push_back(p);
-    mesh_.uv.insert(mesh_.uv.end(), {uv0, uv0 + Vector2(0.25f, 0.0f), uv0 + Vector2(0.25f, 1.0f), uv0 + Vector2(0.0f, 1.0f)});
+    mesh_.uv.insert(mesh_.uv.end(),
+                    {uv0, uv0 + Vector2(0.25f, 0.0f), uv0 + Vector2(0.25f, 1.0f), uv0 + Vector2(0.0f, 1.0f)});
     tris.insert(tris.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
   };
   for (int k = 0; k < 4; ++k) {
@@ -278,8 +279,7 @@ void AircraftMeshBuilder::addStrut(const Vector3& a, const Vector3& b, float hal
   mesh_.normals.resize(mesh_.positions.size() - 24);
   for (std::size_t i = first; i + 5 < tris.size(); i += 6) {
     const Vector3& p0 = mesh_.positions[tris[i]];
-    const Vector3 n =
-        Vector3::cross(mesh_.positions[tris[i + 1]] - p0, mesh_.positions[tris[i + 2]] - p0).normalized();
+    const Vector3 n = Vector3::cross(mesh_.positions[tris[i + 1]] - p0, mesh_.positions[tris[i + 2]] - p0).normalized();
     for (int k = 0; k < 4; ++k) mesh_.normals.push_back(n);
   }
 }

@@ -77,16 +77,18 @@ bool insideStar(float x, float y, float inner) {
   return e.x * w.y - e.y * w.x <= 0.0f;
 }
 
-bool inBox(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+bool inBox(float x, float y, float x0, float y0, float x1, float y1) {
+  return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
 
 // Seven-segment digit in a box of width 1, height 2 around the origin.
 bool digitLit(int digit, float x, float y) {
   static const std::uint8_t segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   const std::uint8_t m = segments[std::clamp(digit, 0, 9)];
   const float t = 0.2f;
-  const bool seg[7] = {inBox(x, y, -0.5f, 1 - t, 0.5f, 1),  inBox(x, y, 0.5f - t, 0, 0.5f, 1),
-                       inBox(x, y, 0.5f - t, -1, 0.5f, 0),  inBox(x, y, -0.5f, -1, 0.5f, -1 + t),
-                       inBox(x, y, -0.5f, -1, -0.5f + t, 0), inBox(x, y, -0.5f, 0, -0.5f + t, 1),
+  const bool seg[7] = {inBox(x, y, -0.5f, 1 - t, 0.5f, 1),           inBox(x, y, 0.5f - t, 0, 0.5f, 1),
+                       inBox(x, y, 0.5f - t, -1, 0.5f, 0),           inBox(x, y, -0.5f, -1, 0.5f, -1 + t),
+                       inBox(x, y, -0.5f, -1, -0.5f + t, 0),         inBox(x, y, -0.5f, 0, -0.5f + t, 1),
                        inBox(x, y, -0.5f, -0.5f * t, 0.5f, 0.5f * t)};
   for (int i = 0; i < 7; ++i)
     if ((m >> i & 1) && seg[i]) return true;
@@ -104,8 +106,8 @@ class Painter {
     zBack_ = fs.back().centre.z;
     radius_ = L_.fuselageRadius;
     for (int i = 0; i < kFuselageSamples; ++i)
-      fuselage_[static_cast<std::size_t>(i)] =
-          L_.fuselageAt(zFront_ - (zFront_ - zBack_) * static_cast<float>(i) / static_cast<float>(kFuselageSamples - 1));
+      fuselage_[static_cast<std::size_t>(i)] = L_.fuselageAt(zFront_ - (zFront_ - zBack_) * static_cast<float>(i) /
+                                                                           static_cast<float>(kFuselageSamples - 1));
     scheme_ = chooseScheme();
     placeDecals();
   }
@@ -136,7 +138,8 @@ class Painter {
     return L_.surface(control ? part.parent : part.name);
   }
 
-  Sample sample(const AircraftPart& part, const AircraftLayout::Surface* surface, const Vector3& p, const Vector3& n) const {
+  Sample sample(const AircraftPart& part, const AircraftLayout::Surface* surface, const Vector3& p,
+                const Vector3& n) const {
     Sample q;
     q.part = &part;
     q.p = p;
@@ -154,8 +157,15 @@ class Painter {
  private:
   bool military() const {
     switch (s_.markings) {
-      case Marking::Raf: case Marking::Rcaf: case Marking::Usaaf: case Marking::Usaf: case Marking::Usn:
-      case Marking::Luftwaffe: case Marking::IronCross: case Marking::Hinomaru: case Marking::Soviet:
+      case Marking::Raf:
+      case Marking::Rcaf:
+      case Marking::Usaaf:
+      case Marking::Usaf:
+      case Marking::Usn:
+      case Marking::Luftwaffe:
+      case Marking::IronCross:
+      case Marking::Hinomaru:
+      case Marking::Soviet:
       case Marking::Paf: return true;
       default: return false;
     }
@@ -254,7 +264,8 @@ class Painter {
   Color warbird(const Sample& q, bool camo) const {
     const AircraftPartKind k = q.part->kind;
     const bool under = q.n.y < -0.3f;
-    if (under && s_.markings != Marking::Usn) return camo || secondary_.grayscale() > primary_.grayscale() ? secondary_ : primary_;
+    if (under && s_.markings != Marking::Usn)
+      return camo || secondary_.grayscale() > primary_.grayscale() ? secondary_ : primary_;
     Color c = primary_;
     if (camo) {
       const float v = noise(q.p * (1.0f / (0.09f * L_.lengthM)) + Vector3(3.1f, 0.0f, 7.7f));
@@ -274,7 +285,8 @@ class Painter {
     if (q.n.y < -0.35f && k != AircraftPartKind::VerticalTail && k != AircraftPartKind::Rudder) return secondary_;
     if (k == AircraftPartKind::Fuselage && q.t < 0.05f && primary_.grayscale() > 0.3f) return shade(primary_, 0.6f);
     if ((k == AircraftPartKind::VerticalTail || k == AircraftPartKind::Rudder) && q.span > 0.78f) return trim_;
-    if (s_.key == "redarrows" && bodyKind(k) && std::fabs(q.n.x) > 0.3f && sideStripe(q, -0.2f, 0.12f) < 0.0f) return kWhite;
+    if (s_.key == "redarrows" && bodyKind(k) && std::fabs(q.n.x) > 0.3f && sideStripe(q, -0.2f, 0.12f) < 0.0f)
+      return kWhite;
     return primary_;
   }
 
@@ -325,7 +337,8 @@ class Painter {
     if (q.n.y < -0.15f && k != AircraftPartKind::VerticalTail && k != AircraftPartKind::Rudder) return secondary_;
     if (k == AircraftPartKind::Fuselage && q.t < 0.04f) return secondary_;
     if (q.surface && q.surface->kind == AircraftPartKind::Wing && q.chord < 0.05f) return trim_;
-    if (k == AircraftPartKind::Fuselage && q.t > 0.07f && q.t < 0.15f && q.n.y > 0.35f && q.n.y < 0.8f) return secondary_;
+    if (k == AircraftPartKind::Fuselage && q.t > 0.07f && q.t < 0.15f && q.n.y > 0.35f && q.n.y < 0.8f)
+      return secondary_;
     return primary_;
   }
 
@@ -408,8 +421,8 @@ class Painter {
       const Vector3 at = w.leadingEdgeAt(span) + w.chordDir * (chord * c);
       const float r = scale * c;
       for (float sx : {-1.0f, 1.0f})
-        addDecal(kind, AircraftPaint::Place::Fin, at + Vector3(sx * 0.5f * w.thicknessAt(span) * c, 0, 0), Vector3(sx, 0, 0),
-                 Vector3::up(), r, centre);
+        addDecal(kind, AircraftPaint::Place::Fin, at + Vector3(sx * 0.5f * w.thicknessAt(span) * c, 0, 0),
+                 Vector3(sx, 0, 0), Vector3::up(), r, centre);
     }
   }
 
@@ -420,7 +433,8 @@ class Painter {
     switch (s_.markings) {
       case Marking::Raf:
       case Marking::Rcaf:
-        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) wingDecal(I::Roundel, side, true, 0.36f, kRoundelRed);
+        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right})
+          wingDecal(I::Roundel, side, true, 0.36f, kRoundelRed);
         fuselageDecals(I::Roundel, ft, 0.85f, kRoundelRed);
         finDecals(I::FinFlash, 0.3f, 0.25f, 0.2f, kRoundelRed);
         break;
@@ -457,7 +471,8 @@ class Painter {
         finDecals(I::RedStar, 0.4f, 0.45f, 0.3f, kRoundelRed);
         break;
       case Marking::Paf:
-        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) wingDecal(I::Crescent, side, true, 0.36f, Color(0, 0.33f, 0.17f, 1));
+        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right})
+          wingDecal(I::Crescent, side, true, 0.36f, Color(0, 0.33f, 0.17f, 1));
         fuselageDecals(I::Crescent, ft, 0.6f, Color(0, 0.33f, 0.17f, 1));
         break;
       case Marking::Nasa: fuselageDecals(I::Disc, 0.25f, 0.35f, Color(0.05f, 0.2f, 0.55f, 1)); break;
@@ -610,7 +625,8 @@ void paintPart(const Painter& painter, const AircraftGeometry& g, const Aircraft
           if (w0 < eps || w1 < eps || w2 < eps) continue;
           const Vector3 point = p[ia] * w0 + p[ib] * w1 + p[ic] * w2;
           const Vector3 normal = (n[ia] * w0 + n[ib] * w1 + n[ic] * w2).normalized();
-          const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
+          const std::size_t at =
+              static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
           texels[at] = painter.colour(painter.sample(part, surface, point, normal));
           covered[at] = 1;
         }
@@ -728,7 +744,8 @@ std::shared_ptr<eng::Texture2D> AircraftPaint::shadowTexture(const AircraftGeome
   blur(alpha, size, std::max(1, size / 64));
   std::vector<eng::Color32> pixels;
   pixels.reserve(alpha.size());
-  for (float a : alpha) pixels.emplace_back(0, 0, 0, static_cast<std::uint8_t>(std::clamp(a * 0.7f, 0.0f, 1.0f) * 255.0f + 0.5f));
+  for (float a : alpha)
+    pixels.emplace_back(0, 0, 0, static_cast<std::uint8_t>(std::clamp(a * 0.7f, 0.0f, 1.0f) * 255.0f + 0.5f));
   texture->setPixels32(pixels);
   texture->apply();
   return texture;

@@ -11,11 +11,13 @@
 
 namespace content {
 
+// clang-format off
 enum class AircraftPartKind {
   Fuselage, Canopy, Wing, Aileron, Flap, Elevon, HorizontalTail, Elevator, VerticalTail, Rudder,
   Ruddervator, Boom, Nacelle, Intake, Nozzle, Propeller, PropellerDisc, Strut, GearLeg, Wheel, Float,
   Skid, Gun, Debris,
 };
+// clang-format on
 
 // The material a part's renderer takes. Paint parts share the square base texture and map into it
 // without overlapping; the others take plain materials of the assembler's choosing.

@@ -24,6 +24,7 @@ struct FieldError : std::runtime_error {
 template <class E>
 using Names = std::initializer_list<std::pair<std::string_view, E>>;
 
+// clang-format off
 const Names<AircraftSpec::Archetype> kArchetypes = {
     {"prop_low_wing", AircraftSpec::Archetype::PropLowWing},
     {"prop_mid_wing", AircraftSpec::Archetype::PropMidWing},
@@ -105,6 +106,8 @@ const Names<AircraftSpec::Marking> kMarkings = {
     {"airline", AircraftSpec::Marking::Airline},
 };
 
+// clang-format on
+
 const json& field(const json& object, std::string_view path, std::string_view name) {
   auto it = object.find(name);
   if (it == object.end()) throw FieldError(std::string("missing field ") + std::string(path));
@@ -122,15 +125,14 @@ float number(const json& object, std::string_view path, std::string_view name, f
   if (!v.is_number()) throw FieldError(std::string("field ") + std::string(path) + " must be a number");
   const double d = v.get<double>();
   if (!std::isfinite(d) || d < lo || d > hi)
-    throw FieldError(std::string("field ") + std::string(path) + " is " + v.dump() + ", outside " +
-                     json(lo).dump() + " to " + json(hi).dump());
+    throw FieldError(std::string("field ") + std::string(path) + " is " + v.dump() + ", outside " + json(lo).dump() +
+                     " to " + json(hi).dump());
   return static_cast<float>(d);
 }
 
 int integer(const json& object, std::string_view path, std::string_view name, int lo, int hi) {
   const json& v = field(object, path, name);
-  if (!v.is_number_integer())
-    throw FieldError(std::string("field ") + std::string(path) + " must be a whole number");
+  if (!v.is_number_integer()) throw FieldError(std::string("field ") + std::string(path) + " must be a whole number");
   const auto i = v.get<long long>();
   if (i < lo || i > hi)
     throw FieldError(std::string("field ") + std::string(path) + " is " + std::to_string(i) + ", outside " +
@@ -197,9 +199,8 @@ AircraftSpec AircraftSpec::fromJson(const json& r) {
   try {
     AircraftSpec s;
     s.key = text(r, "key", "key");
-    if (s.key.empty() || !std::all_of(s.key.begin(), s.key.end(), [](char c) {
-          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        }))
+    if (s.key.empty() || !std::all_of(s.key.begin(), s.key.end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
       throw FieldError("field key \"" + s.key + "\" must be lower-case letters and digits");
     s.title = text(r, "title", "title");
     if (s.title.empty()) throw FieldError("field title is empty");
@@ -260,8 +261,8 @@ AircraftSpec AircraftSpec::fromJson(const json& r) {
 }
 
 bool AircraftSpec::hasPropeller() const {
-  const bool propKind = engine.kind == EngineKind::Glow || engine.kind == EngineKind::Gas ||
-                        engine.kind == EngineKind::Electric;
+  const bool propKind =
+      engine.kind == EngineKind::Glow || engine.kind == EngineKind::Gas || engine.kind == EngineKind::Electric;
   return propKind && engine.count > 0 && engine.propDiameterM > 0.0f;
 }
 

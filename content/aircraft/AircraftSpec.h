@@ -15,6 +15,7 @@
 namespace content {
 
 struct AircraftSpec {
+  // clang-format off
   enum class Archetype {
     PropLowWing, PropMidWing, PropHighWing, Biplane, Triplane, TwinProp, MultiProp, JetFighter,
     JetTrainer, JetAirliner, JetBomber, DeltaJet, FlyingWing, VtolJet, TailSitter, Glider,
@@ -29,6 +30,7 @@ struct AircraftSpec {
     None, Raf, Rcaf, Usaaf, Usaf, Usn, Uscg, Luftwaffe, IronCross, Hinomaru, Soviet, Paf, Nasa,
     Racing, Airline,
   };
+  // clang-format on
 
   struct Wing {
     WingPosition position = WingPosition::Mid;  // of the lowest wing when stacked
@@ -37,7 +39,7 @@ struct AircraftSpec {
     float rootChordM = 0.25f;                   // at the centre line
     float tipChordM = 0.2f;                     // never 0
     Planform planform = Planform::Tapered;
-    int count = 1;                              // identical stacked (or crossed) wings
+    int count = 1;  // identical stacked (or crossed) wings
   };
 
   struct Engine {

@@ -31,10 +31,13 @@ void expectApart(const AircraftAtlas& atlas, int paddingPixels) {
 }
 
 TEST(AircraftAtlasTest, RegionsArePixelAlignedApartAndProportional) {
-  const AircraftAtlas atlas =
-      AircraftAtlas::pack({{"Fuselage", {4.0f, 1.0f}}, {"WingL", {2.5f, 0.8f}}, {"WingR", {2.5f, 0.8f}},
-                           {"Fin", {0.5f, 0.7f}}, {"Rudder", {0.5f, 0.2f}}, {"Tiny", {0.001f, 0.001f}}},
-                          512, 3);
+  const AircraftAtlas atlas = AircraftAtlas::pack({{"Fuselage", {4.0f, 1.0f}},
+                                                   {"WingL", {2.5f, 0.8f}},
+                                                   {"WingR", {2.5f, 0.8f}},
+                                                   {"Fin", {0.5f, 0.7f}},
+                                                   {"Rudder", {0.5f, 0.2f}},
+                                                   {"Tiny", {0.001f, 0.001f}}},
+                                                  512, 3);
   ASSERT_EQ(atlas.regions().size(), 6u);
   expectApart(atlas, 3);
   for (const auto& r : atlas.regions()) {

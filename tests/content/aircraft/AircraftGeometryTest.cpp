@@ -234,13 +234,14 @@ TEST_F(AircraftGeometryTest, PartsExistWhereTheRecordSaysSo) {
     const bool wheels = s.gear.layout == AircraftSpec::GearLayout::Tricycle ||
                         s.gear.layout == AircraftSpec::GearLayout::Taildragger ||
                         s.gear.layout == AircraftSpec::GearLayout::TailSitter;
-    EXPECT_EQ(count(g, Kind::Wheel), wheels ? (s.gear.layout == AircraftSpec::GearLayout::TailSitter ? 4 : 3) : 0) << s.key;
+    EXPECT_EQ(count(g, Kind::Wheel), wheels ? (s.gear.layout == AircraftSpec::GearLayout::TailSitter ? 4 : 3) : 0)
+        << s.key;
     EXPECT_EQ(count(g, Kind::GearLeg), count(g, Kind::Wheel)) << s.key;
     int retracting = 0;
     for (const AircraftPart* leg : g.partsOfKind(Kind::GearLeg)) retracting += leg->retracts;
     EXPECT_EQ(retracting, s.gear.retracts ? 3 : 0) << s.key;
-    EXPECT_EQ(count(g, Kind::Float) >= 2, s.gear.layout == AircraftSpec::GearLayout::Floats ||
-                                              s.archetype == AircraftSpec::Archetype::FlyingBoat)
+    EXPECT_EQ(count(g, Kind::Float) >= 2,
+              s.gear.layout == AircraftSpec::GearLayout::Floats || s.archetype == AircraftSpec::Archetype::FlyingBoat)
         << s.key;
   }
 }
@@ -590,7 +591,8 @@ TEST_F(AircraftGeometryTest, TopSilhouettesDiffer) {
     std::vector<std::uint8_t> grid(size * size, 0);
     for (int y = 0; y < s.height; ++y)
       for (int x = 0; x < s.width; ++x)
-        if (s.mask[static_cast<std::size_t>(y * s.width + x)]) grid[static_cast<std::size_t>(y * size / s.height * size + x * size / s.width)] = 1;
+        if (s.mask[static_cast<std::size_t>(y * s.width + x)])
+          grid[static_cast<std::size_t>(y * size / s.height * size + x * size / s.width)] = 1;
     masks.push_back(grid);
   }
   for (std::size_t a = 0; a < masks.size(); ++a)

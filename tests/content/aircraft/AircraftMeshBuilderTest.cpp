@@ -69,10 +69,18 @@ TEST(AircraftMeshBuilderTest, LoftRingStartsAtTheBottomAndRunsThroughTheRightSid
     if (std::fabs(m.positions[i].z) > 1e-6f) continue;
     const float v = m.uv[i].y;
     const Vector3 p = m.positions[i];
-    if (std::fabs(v) < 1e-6f || std::fabs(v - 1.0f) < 1e-6f) { EXPECT_NEAR(p.y, -0.1f, 1e-6f); }
-    if (std::fabs(v - 0.25f) < 1e-6f) { EXPECT_NEAR(p.x, 0.2f, 1e-6f); }
-    if (std::fabs(v - 0.5f) < 1e-6f) { EXPECT_NEAR(p.y, 0.3f, 1e-6f); }
-    if (std::fabs(v - 0.75f) < 1e-6f) { EXPECT_NEAR(p.x, -0.2f, 1e-6f); }
+    if (std::fabs(v) < 1e-6f || std::fabs(v - 1.0f) < 1e-6f) {
+      EXPECT_NEAR(p.y, -0.1f, 1e-6f);
+    }
+    if (std::fabs(v - 0.25f) < 1e-6f) {
+      EXPECT_NEAR(p.x, 0.2f, 1e-6f);
+    }
+    if (std::fabs(v - 0.5f) < 1e-6f) {
+      EXPECT_NEAR(p.y, 0.3f, 1e-6f);
+    }
+    if (std::fabs(v - 0.75f) < 1e-6f) {
+      EXPECT_NEAR(p.x, -0.2f, 1e-6f);
+    }
   }
 }
 
@@ -81,8 +89,10 @@ TEST(AircraftMeshBuilderTest, PanelHasTheAirfoilsThicknessAndFaces) {
     Airfoil airfoil;
     Vector3 up;
   };
-  const Case cases[] = {{Airfoil::Symmetric, {0, 1, 0}}, {Airfoil::FlatBottom, {0, 1, 0}},
-                        {Airfoil::FlatPlate, {0, 1, 0}}, {Airfoil::Symmetric, {-1, 0, 0}}};
+  const Case cases[] = {{Airfoil::Symmetric, {0, 1, 0}},
+                        {Airfoil::FlatBottom, {0, 1, 0}},
+                        {Airfoil::FlatPlate, {0, 1, 0}},
+                        {Airfoil::Symmetric, {-1, 0, 0}}};
   for (const Case& c : cases) {
     const Vector3 span = Vector3::cross(c.up, Vector3(0, 0, -1)).normalized();
     AircraftMeshBuilder::PanelStation root;
@@ -104,8 +114,12 @@ TEST(AircraftMeshBuilderTest, PanelHasTheAirfoilsThicknessAndFaces) {
       lo = std::min(lo, h);
       hi = std::max(hi, h);
       // v below 0.49 is the lower face, up to 0.98 the upper one.
-      if (m.uv[i].y > 0.02f && m.uv[i].y < 0.47f) { EXPECT_LE(h, 1e-6f); }
-      if (m.uv[i].y > 0.51f && m.uv[i].y < 0.96f) { EXPECT_GE(h, -1e-6f); }
+      if (m.uv[i].y > 0.02f && m.uv[i].y < 0.47f) {
+        EXPECT_LE(h, 1e-6f);
+      }
+      if (m.uv[i].y > 0.51f && m.uv[i].y < 0.96f) {
+        EXPECT_GE(h, -1e-6f);
+      }
     }
     EXPECT_NEAR(hi - lo, 0.12f * 0.3f, 0.1f * 0.036f);
     expectWindingMatchesNormals(m);

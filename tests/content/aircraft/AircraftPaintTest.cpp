@@ -51,11 +51,13 @@ int distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g -
 
 Color32 texel(const AircraftPaint& p, eng::Vector2 uv) {
   const auto& t = *p.texture();
-  return t.getPixel32(static_cast<int>(uv.x * static_cast<float>(t.width())), static_cast<int>(uv.y * static_cast<float>(t.height())));
+  return t.getPixel32(static_cast<int>(uv.x * static_cast<float>(t.width())),
+                      static_cast<int>(uv.y * static_cast<float>(t.height())));
 }
 
 // The texel under the vertex of `part` nearest to a model point, among vertices facing `facing`.
-Color32 texelNear(const Painted& a, const char* part, const Vector3& point, const Vector3& facing, float* gap = nullptr) {
+Color32 texelNear(const Painted& a, const char* part, const Vector3& point, const Vector3& facing,
+                  float* gap = nullptr) {
   const AircraftPart* p = a.geometry.part(part);
   EXPECT_NE(p, nullptr) << part;
   if (!p) return {};
@@ -92,7 +94,8 @@ Color32 dominant(const Painted& a, const char* part) {
       most = n;
       best = c;
     }
-  return {static_cast<std::uint8_t>(best >> 16), static_cast<std::uint8_t>(best >> 8), static_cast<std::uint8_t>(best), 255};
+  return {static_cast<std::uint8_t>(best >> 16), static_cast<std::uint8_t>(best >> 8), static_cast<std::uint8_t>(best),
+          255};
 }
 
 TEST_F(AircraftPaintTest, TextureIsASquareOpaqueRgba8SharedByThePaintParts) {
@@ -145,7 +148,8 @@ TEST_F(AircraftPaintTest, MarkingsPlaceTheirInsignia) {
 
 // The texel at the middle of each insignia has the insignia's centre colour.
 TEST_F(AircraftPaintTest, InsigniaAreInTheTextureWhereThePartsMapThem) {
-  for (const char* key : {"spitfire", "f14", "henschelhs132jet", "a6zero", "mig15", "geebeer2", "a380", "spaceshuttle"}) {
+  for (const char* key :
+       {"spitfire", "f14", "henschelhs132jet", "a6zero", "mig15", "geebeer2", "a380", "spaceshuttle"}) {
     const Painted a = paint(key);
     ASSERT_FALSE(a.paint.decals().empty()) << key;
     for (const auto& d : a.paint.decals()) {
@@ -171,7 +175,8 @@ TEST_F(AircraftPaintTest, InsigniaAreInTheTextureWhereThePartsMapThem) {
       ASSERT_NE(part, nullptr) << key;
       // A vertex close enough to the centre to land inside the insignia's middle.
       if (bestGap > 0.25f * d.radius) continue;
-      if (d.insignia == Insignia::FinFlash || d.insignia == Insignia::StarAndBars) continue;  // striped or starred middles
+      if (d.insignia == Insignia::FinFlash || d.insignia == Insignia::StarAndBars)
+        continue;  // striped or starred middles
       EXPECT_LE(distance(seen, d.centreColour), 12) << key << " on " << part;
     }
   }
@@ -194,14 +199,16 @@ TEST_F(AircraftPaintTest, SchemesColourTheRightSurfaces) {
   {
     const Painted a = paint("spitfire");
     const auto* wing = a.geometry.layout().surface("WingR");
-    const Vector3 under = (wing->leadingEdgeAt(0.3f) + wing->chordDir * (0.5f * wing->chordAt(0.3f))) * a.geometry.scale();
+    const Vector3 under =
+        (wing->leadingEdgeAt(0.3f) + wing->chordDir * (0.5f * wing->chordAt(0.3f))) * a.geometry.scale();
     EXPECT_EQ(texelNear(a, "WingR", under, Vector3::down()), a.spec->colors.secondary);
   }
   // The shuttle's belly is black.
   {
     const Painted a = paint("spaceshuttle");
     const auto* wing = a.geometry.layout().surface("WingL");
-    const Vector3 under = (wing->leadingEdgeAt(0.5f) + wing->chordDir * (0.5f * wing->chordAt(0.5f))) * a.geometry.scale();
+    const Vector3 under =
+        (wing->leadingEdgeAt(0.5f) + wing->chordDir * (0.5f * wing->chordAt(0.5f))) * a.geometry.scale();
     EXPECT_EQ(texelNear(a, "WingL", under, Vector3::down()), a.spec->colors.secondary);
   }
   // Intake mouths are dark.

@@ -68,7 +68,8 @@ TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
         const auto c = pixels[static_cast<std::size_t>(y * texture.width + x)];
         texture.rgba.insert(texture.rgba.end(), {c.r, c.g, c.b, c.a});
       }
-    ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_paint.png"), *eng::png::encode(texture)));
+    ASSERT_TRUE(
+        eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_paint.png"), *eng::png::encode(texture)));
     const auto shadow = content::AircraftPaint::shadowTexture(g);
     eng::png::Image shade{shadow->width(), shadow->height(), {}};
     for (int y = shade.height - 1; y >= 0; --y)
@@ -77,9 +78,11 @@ TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
         shade.rgba.insert(shade.rgba.end(), {static_cast<std::uint8_t>(255 - a), static_cast<std::uint8_t>(255 - a),
                                              static_cast<std::uint8_t>(255 - a), 255});
       }
-    ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_shadow.png"), *eng::png::encode(shade)));
+    ASSERT_TRUE(
+        eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_shadow.png"), *eng::png::encode(shade)));
     const auto debris = balsa::test::aircraftPicture(g, paint.texture().get(), 300, true);
-    ASSERT_TRUE(eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_debris.png"), *eng::png::encode(debris)));
+    ASSERT_TRUE(
+        eng::files::atomicWrite(std::filesystem::path(folder) / (spec.key + "_debris.png"), *eng::png::encode(debris)));
   }
   flush();
 }

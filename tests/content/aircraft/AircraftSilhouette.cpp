@@ -143,7 +143,8 @@ AircraftSilhouette aircraftSilhouette(const AircraftGeometry& g, AircraftView vi
   return {c.width, c.height, c.unitsPerPixel, std::move(c.mask)};
 }
 
-eng::png::Image aircraftPicture(const AircraftGeometry& g, const eng::Texture2D* paint, int pixelsPerView, bool debris) {
+eng::png::Image aircraftPicture(const AircraftGeometry& g, const eng::Texture2D* paint, int pixelsPerView,
+                                bool debris) {
   const AircraftView views[] = {AircraftView::Top, AircraftView::Side, AircraftView::Front};
   float extent = 0.0f;
   Frame frames[3];
@@ -168,7 +169,8 @@ eng::png::Image aircraftPicture(const AircraftGeometry& g, const eng::Texture2D*
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) {
         const eng::Color32 px = c.colour[static_cast<std::size_t>(y * c.width + x)].toColor32();
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 + x)) * 4;
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0 + x)) * 4;
         image.rgba[at] = px.r;
         image.rgba[at + 1] = px.g;
         image.rgba[at + 2] = px.b;

@@ -21,7 +21,7 @@ enum class AircraftView {
 struct AircraftSilhouette {
   int width = 0;
   int height = 0;
-  float unitsPerPixel = 0.0f;       // world units
+  float unitsPerPixel = 0.0f;      // world units
   std::vector<std::uint8_t> mask;  // rows from the top, 1 where some triangle covers the pixel centre
 
   // World units squared covered.

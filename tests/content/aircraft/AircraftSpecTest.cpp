@@ -52,7 +52,8 @@ TEST(AircraftSpecTest, LoadsTheWholeTableInKeyOrder) {
     EXPECT_GT(s.wingspanM, 0.0f) << s.key;
     EXPECT_EQ(s.engine.count > 0, s.engine.kind != AircraftSpec::EngineKind::None) << s.key;
     // A propeller exactly where the record gives one a diameter and a kind that turns it.
-    const bool turns = s.engine.kind == AircraftSpec::EngineKind::Glow || s.engine.kind == AircraftSpec::EngineKind::Gas ||
+    const bool turns = s.engine.kind == AircraftSpec::EngineKind::Glow ||
+                       s.engine.kind == AircraftSpec::EngineKind::Gas ||
                        s.engine.kind == AircraftSpec::EngineKind::Electric;
     EXPECT_EQ(s.hasPropeller(), turns && s.engine.propDiameterM > 0.0f) << s.key;
   }
@@ -101,7 +102,11 @@ TEST(AircraftSpecTest, RejectsBadRecordsNamingRecordAndField) {
       {"short colour", [](json& r) { r["colors"]["primary"] = "#FFF"; }, "colors.primary"},
       {"one blade", [](json& r) { r["engine"]["propBlades"] = 1; }, "engine.propBlades"},
       {"engineless kind with engines", [](json& r) { r["engine"]["kind"] = "none"; }, "engine.count"},
-      {"retracting floats", [](json& r) { r["gear"] = {{"layout", "floats"}, {"retracts", true}}; }, "gear.retracts"},
+      {"retracting floats",
+       [](json& r) {
+         r["gear"] = {{"layout", "floats"}, {"retracts", true}};
+       },
+       "gear.retracts"},
       {"key with capitals", [](json& r) { r["key"] = "TestPlane"; }, "field key"},
       {"scale neither", [](json& r) { r["scale"] = "toy"; }, "field scale"},
   };
