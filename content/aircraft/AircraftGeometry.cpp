@@ -323,28 +323,30 @@ void legDrafts(const AircraftLayout::Leg& l, std::vector<Draft>& out) {
 // Parents before children, keeping the drafting order otherwise; parts whose parent is missing hang
 // on the fuselage.
 std::vector<Draft> ordered(std::vector<Draft> drafts) {
-  std::set<std::string> names;
-  for (const Draft& d : drafts) names.insert(d.part.name);
+  std::map<std::string, std::size_t> index;
+  for (std::size_t i = 0; i < drafts.size(); ++i) index.emplace(drafts[i].part.name, i);
   for (Draft& d : drafts)
-    if (!d.part.parent.empty() && (!names.count(d.part.parent) || d.part.parent == d.part.name))
+    if (!d.part.parent.empty() && (!index.count(d.part.parent) || d.part.parent == d.part.name))
       d.part.parent = d.part.name == "Fuselage" ? "" : "Fuselage";
-  std::vector<Draft> out;
-  std::set<std::string> placed;
-  while (!drafts.empty()) {
-    const std::size_t before = drafts.size();
-    for (auto it = drafts.begin(); it != drafts.end();) {
-      if (it->part.parent.empty() || placed.count(it->part.parent)) {
-        placed.insert(it->part.name);
-        out.push_back(std::move(*it));
-        it = drafts.erase(it);
-      } else {
-        ++it;
-      }
+  // Depth in the tree; a chain longer than the part count can only be a cycle, cut at the root.
+  std::vector<std::size_t> depth(drafts.size(), 0);
+  for (std::size_t i = 0; i < drafts.size(); ++i) {
+    std::size_t at = i;
+    while (!drafts[at].part.parent.empty() && depth[i] <= drafts.size()) {
+      at = index[drafts[at].part.parent];
+      ++depth[i];
     }
-    if (drafts.size() == before) {  // a cycle cannot come from the layout; cut it at the root
-      drafts.front().part.parent.clear();
+    if (depth[i] > drafts.size()) {
+      drafts[i].part.parent.clear();
+      depth[i] = 0;
     }
   }
+  std::vector<std::size_t> order(drafts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
+  std::vector<Draft> out;
+  out.reserve(drafts.size());
+  for (std::size_t i : order) out.push_back(std::move(drafts[i]));
   return out;
 }
 
@@ -362,7 +364,8 @@ std::vector<Draft> debrisDrafts(const std::vector<Draft>& drafts, const Aircraft
   const float zNose = zFront - 0.3f * (zFront - zBack);
   const float zTail = zFront - 0.66f * (zFront - zBack);
   const char* names[] = {"DebrisNose", "DebrisMiddle", "DebrisTail", "DebrisWingL", "DebrisWingR"};
-  Builder pieces[5];
+  eng::MeshData pieces[5];
+  for (auto& m : pieces) m.subMeshes.emplace_back();
   auto byZ = [&](float z) { return z > zNose ? 0 : z < zTail ? 2 : 1; };
   for (const Draft& d : drafts) {
     if (d.part.material != AircraftMaterialSlot::Paint || d.mesh.subMeshes.empty()) continue;
@@ -379,28 +382,26 @@ std::vector<Draft> debrisDrafts(const std::vector<Draft>& drafts, const Aircraft
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
       const Vector3 c =
           (d.mesh.positions[tris[i]] + d.mesh.positions[tris[i + 1]] + d.mesh.positions[tris[i + 2]]) / 3.0f;
-      const int piece = k == AircraftPartKind::Fuselage ? byZ(c.z) : wholePiece;
-      eng::MeshData tri;
+      eng::MeshData& piece = pieces[k == AircraftPartKind::Fuselage ? byZ(c.z) : wholePiece];
       for (int v = 0; v < 3; ++v) {
         const std::uint32_t idx = tris[i + static_cast<std::size_t>(v)];
-        tri.positions.push_back(d.mesh.positions[idx]);
-        tri.normals.push_back(d.mesh.normals[idx]);
-        tri.uv.push_back(d.mesh.uv[idx]);
+        piece.subMeshes.front().push_back(static_cast<std::uint32_t>(piece.positions.size()));
+        piece.positions.push_back(d.mesh.positions[idx]);
+        piece.normals.push_back(d.mesh.normals[idx]);
+        piece.uv.push_back(d.mesh.uv[idx]);
       }
-      tri.subMeshes.push_back({0, 1, 2});
-      pieces[piece].append(tri);
     }
   }
   std::vector<Draft> out;
   float total = 0.0f;
   std::vector<float> areas;
   for (int p = 0; p < 5; ++p) {
-    if (pieces[p].empty()) continue;
+    if (pieces[p].positions.empty()) continue;
     Draft d = draft(names[p], "", AircraftPartKind::Debris, AircraftMaterialSlot::Paint,
                     p == 3   ? AircraftSide::Left
                     : p == 4 ? AircraftSide::Right
                              : AircraftSide::Centre);
-    d.mesh = pieces[p].take();
+    d.mesh = std::move(pieces[p]);
     float area = 0.0f;
     Vector3 centre;
     for (std::size_t i = 0; i + 2 < d.mesh.subMeshes.front().size(); i += 3) {
@@ -491,6 +492,11 @@ AircraftGeometry AircraftGeometry::build(const AircraftSpec& spec, float worldUn
     g.parts_.push_back(finish(std::move(d), parentPivot, parentRotation, g.scale_));
   }
   for (Draft& d : debris) g.debris_.push_back(finish(std::move(d), Vector3::zero(), Quaternion::identity(), g.scale_));
+  for (const auto& p : g.parts_) {
+    const auto it = poses.find(p.name);
+    g.modelPositions_.push_back(it->second.first * g.scale_);
+    g.modelRotations_.push_back(it->second.second);
+  }
 
   for (const auto& e : L.engines) {
     EngineMount m;
@@ -529,26 +535,21 @@ std::vector<const AircraftPart*> AircraftGeometry::partsOfKind(AircraftPartKind 
   return out;
 }
 
+int AircraftGeometry::indexOf(const AircraftPart& p) const {
+  if (parts_.empty() || &p < parts_.data() || &p >= parts_.data() + parts_.size()) return -1;
+  return static_cast<int>(&p - parts_.data());
+}
+
 Quaternion AircraftGeometry::modelRotation(const AircraftPart& p) const {
-  Quaternion q = p.localRotation;
-  const AircraftPart* at = &p;
-  for (int guard = 0; guard < 64 && !at->parent.empty(); ++guard) {
-    at = part(at->parent);
-    if (!at) break;
-    q = at->localRotation * q;
-  }
-  return q;
+  if (const int i = indexOf(p); i >= 0) return modelRotations_[static_cast<std::size_t>(i)];
+  const AircraftPart* parent = p.parent.empty() ? nullptr : part(p.parent);
+  return parent ? modelRotation(*parent) * p.localRotation : p.localRotation;
 }
 
 Vector3 AircraftGeometry::modelPosition(const AircraftPart& p) const {
-  Vector3 pos = p.localPosition;
-  const AircraftPart* at = &p;
-  for (int guard = 0; guard < 64 && !at->parent.empty(); ++guard) {
-    at = part(at->parent);
-    if (!at) break;
-    pos = at->localRotation * pos + at->localPosition;
-  }
-  return pos;
+  if (const int i = indexOf(p); i >= 0) return modelPositions_[static_cast<std::size_t>(i)];
+  const AircraftPart* parent = p.parent.empty() ? nullptr : part(p.parent);
+  return parent ? modelRotation(*parent) * p.localPosition + modelPosition(*parent) : p.localPosition;
 }
 
 Vector3 AircraftGeometry::toModel(const AircraftPart& p, const Vector3& local) const {

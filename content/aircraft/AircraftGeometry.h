@@ -65,7 +65,12 @@ class AircraftGeometry {
   float groundHeight() const { return groundY_; }
 
  private:
+  // Index of `part` when it is one of parts_, else -1.
+  int indexOf(const AircraftPart& part) const;
+
   std::vector<AircraftPart> parts_;
+  std::vector<eng::Vector3> modelPositions_;  // parallel to parts_
+  std::vector<eng::Quaternion> modelRotations_;
   std::vector<AircraftPart> debris_;
   std::vector<EngineMount> engines_;
   AircraftAtlas atlas_;

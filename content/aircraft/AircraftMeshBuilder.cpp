@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <tuple>
 
 #include "engine/core/Math.h"
 
@@ -80,11 +78,13 @@ const std::vector<float>& chordSamples(AircraftMeshBuilder::Airfoil kind) {
   }
 }
 
-// Points that share a position (within a micrometre of a metre-sized model) share a normal.
-using PositionKey = std::tuple<long long, long long, long long>;
-PositionKey keyOf(const Vector3& p) {
-  auto q = [](float v) { return std::llround(static_cast<double>(v) * 1.0e6); };
-  return {q(p.x), q(p.y), q(p.z)};
+// Points that share a position (to 10 micrometres, within 10 m of the origin) share a normal.
+std::uint64_t keyOf(const Vector3& p) {
+  auto q = [](float v) {
+    const long long k = std::llround(static_cast<double>(v) * 1.0e5) + (1ll << 20);
+    return static_cast<std::uint64_t>(std::clamp(k, 0ll, (1ll << 21) - 1));
+  };
+  return (q(p.x) << 42) | (q(p.y) << 21) | q(p.z);
 }
 
 }  // namespace
@@ -141,22 +141,33 @@ void AircraftMeshBuilder::addGrid(const Grid& g) {
     }
   orientPiece(first);
 
-  // Area-weighted face normals summed over every point sharing a position.
-  std::map<PositionKey, Vector3> sums;
+  // Area-weighted face normals, summed over every point sharing a position: points are grouped by
+  // sorting their keys, and each gets its group's slot.
+  const std::size_t count = g.positions.size();
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
+  for (std::size_t i = 0; i < count; ++i) keys[i] = {keyOf(g.positions[i]), static_cast<std::uint32_t>(i)};
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::uint32_t> group(count);
+  std::uint32_t groups = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && keys[i].first != keys[i - 1].first) ++groups;
+    group[keys[i].second] = groups;
+  }
+  std::vector<Vector3> sums(groups + 1);
   for (std::size_t i = first; i + 2 < tris.size(); i += 3) {
     const Vector3& a = mesh_.positions[tris[i]];
     const Vector3& b = mesh_.positions[tris[i + 1]];
     const Vector3& c = mesh_.positions[tris[i + 2]];
     const Vector3 n = Vector3::cross(b - a, c - a);
-    for (int k = 0; k < 3; ++k) sums[keyOf(mesh_.positions[tris[i + static_cast<std::size_t>(k)]])] += n;
+    for (int k = 0; k < 3; ++k) sums[group[tris[i + static_cast<std::size_t>(k)] - base]] += n;
   }
   Vector3 centroid;
   for (const Vector3& p : g.positions) centroid += p;
-  centroid /= static_cast<float>(g.positions.size());
+  centroid /= static_cast<float>(count);
   mesh_.normals.resize(base);
-  for (const Vector3& p : g.positions) {
-    Vector3 n = sums[keyOf(p)].normalized();
-    if (n == Vector3::zero()) n = (p - centroid).normalized();
+  for (std::size_t i = 0; i < count; ++i) {
+    Vector3 n = sums[group[i]].normalized();
+    if (n == Vector3::zero()) n = (g.positions[i] - centroid).normalized();
     if (n == Vector3::zero()) n = Vector3::up();
     mesh_.normals.push_back(n);
   }
