@@ -298,14 +298,16 @@ class Designer {
         break;
       default: power_ = Power::NoseTractor; break;
     }
-    const bool propPower = power_ == Power::NoseTractor || power_ == Power::WingTractors ||
-                           power_ == Power::BoomTractors || power_ == Power::TailPusher || power_ == Power::PodPusher;
-    if (propPower && !s_.hasPropeller()) power_ = Power::JetTail;
-    if (!propPower && s_.hasPropeller()) power_ = Power::NoseTractor;
-    if (s_.engine.count == 0) power_ = Power::JetTail;
+    auto turnsPropellers = [](Power p) {
+      return p == Power::NoseTractor || p == Power::WingTractors || p == Power::BoomTractors ||
+             p == Power::TailPusher || p == Power::PodPusher;
+    };
+    // The record's engine decides over the archetype's habit.
+    if (turnsPropellers(power_) && !s_.hasPropeller()) power_ = Power::JetTail;
+    if (!turnsPropellers(power_) && s_.hasPropeller()) power_ = Power::NoseTractor;
 
     tailless_ = s_.tail == AircraftSpec::Tail::Tailless;
-    jet_ = !propPower;
+    jet_ = !turnsPropellers(power_);
     propR_ = 0.5f * s_.engine.propDiameterM;
     const Profile p = profileFor(style_);
     R_ = p.radiusOfLength * L_;
@@ -330,11 +332,48 @@ class Designer {
 
   // ---- fuselage ---------------------------------------------------------------------------------
   void fuselage() {
-    Profile p = profileFor(style_);
-    std::vector<Key> keys = p.keys;
-    float zFront = zN_;
-    float zBack = zT_ + 0.01f * L_;
+    float zFront = zN_, zBack = zT_ + 0.01f * L_;
+    const std::vector<Key> keys = fuselageKeys(zFront, zBack);
+    const Profile p = profileFor(style_);
+    std::vector<float> ts, hw, top, bottom;
+    for (const Key& k : keys) {
+      ts.push_back(k.t);
+      hw.push_back(k.halfWidth);
+      top.push_back(k.top);
+      bottom.push_back(k.bottom);
+    }
 
+    AircraftLayout::Body body;
+    body.name = "Fuselage";
+    body.kind = AircraftPartKind::Fuselage;
+    body.ringSegments = style_ == Style::Profile ? 12 : 18;
+    const float profileHalfWidth = std::max(0.003f, 0.0045f * L_);  // a sheet of foam
+    float widest = 0.0f;
+    for (float t : fuselageStations(ts)) {
+      Section sec;
+      const float yTop = monotoneCubic(ts, top, t) * R_;
+      const float yBottom = -monotoneCubic(ts, bottom, t) * R_;
+      sec.halfWidth = style_ == Style::Profile ? profileHalfWidth : std::max(0.0f, monotoneCubic(ts, hw, t) * R_);
+      sec.centre = Vector3(0.0f, 0.5f * (yTop + yBottom), zFront - t * (zFront - zBack));
+      sec.top = sec.bottom = std::max(0.0f, 0.5f * (yTop - yBottom));
+      sec.exponentTop = p.exponentTop;
+      sec.exponentBottom = p.exponentBottom;
+      sec.u = t;
+      if (sec.halfWidth < 1e-6f || sec.top < 1e-6f) sec.halfWidth = sec.top = sec.bottom = 0.0f;
+      widest = std::max(widest, sec.halfWidth);
+      body.sections.push_back(sec);
+    }
+    zFront_ = zFront;
+    zBack_ = zBack;
+    out_.fuselageRadius = std::max(widest, 1e-3f);
+    out_.bodies.push_back(std::move(body));
+  }
+
+  // The style's outline keys fitted to the engines: a spinner or cowling at a propelled nose, a
+  // pusher's spinner at the tail, nozzles out of a jet's open end. Moves the fuselage's ends to leave
+  // room for them.
+  std::vector<Key> fuselageKeys(float& zFront, float& zBack) {
+    std::vector<Key> keys = profileFor(style_).keys;
     if (nosePropeller()) {
       spinnerR_ = spinnerRadius(0.85f * R_);
       spinnerL_ = spinnerLength(spinnerR_);
@@ -347,10 +386,12 @@ class Designer {
         keys.insert(keys.begin(), {{0, cowl, cowl, cowl}, {0.03f, 0.95f, 0.95f, 0.97f}, {0.08f, 1, 1, 1.02f}});
       } else {
         keys.front() = {0, ring, ring, ring};
-        for (Key& k : keys)
-          if (k.t > 0 && k.t < 0.1f)
-            k.halfWidth = std::max(k.halfWidth, ring), k.top = std::max(k.top, ring),
-            k.bottom = std::max(k.bottom, ring);
+        for (Key& k : keys) {
+          if (k.t <= 0 || k.t >= 0.1f) continue;
+          k.halfWidth = std::max(k.halfWidth, ring);
+          k.top = std::max(k.top, ring);
+          k.bottom = std::max(k.bottom, ring);
+        }
       }
     }
     if (power_ == Power::TailPusher) {
@@ -362,91 +403,56 @@ class Designer {
       keys.back() = {1, ring, ring, ring};
     }
     if (power_ == Power::JetTail || power_ == Power::Rockets) {
-      // The nozzles stick out of the fuselage's open end.
       const Key& end = keys.back();
       const float r = std::min(end.halfWidth, 0.5f * (end.top + end.bottom)) * R_;
-      nozzleLength_ = power_ == Power::Rockets ? 0.35f * r * 2.0f : 0.7f * r;
+      nozzleLength_ = 0.7f * r;
       zBack = zT_ + 0.012f * L_ + nozzleLength_;
     }
+    // Short central pods: the P-38's gondola ends at the wing, the pancake's under it.
     if (style_ == Style::Pod && power_ == Power::BoomTractors) zBack = zT_ + 0.45f * L_;
     if (s_.key == "xf5upancake") zBack = zT_ + 0.2f * L_;
+    addUpperDecks(keys);
+    // Keys at one t: the last one holds.
+    std::vector<Key> unique;
+    for (const Key& k : keys) {
+      if (!unique.empty() && k.t <= unique.back().t + 1e-4f) unique.pop_back();
+      unique.push_back(k);
+    }
+    return unique;
+  }
 
-    // Beluga, 747 and A380 carry their own upper decks.
+  // The double deck of the A380, the 747's hump and the Beluga's cargo bulge.
+  void addUpperDecks(std::vector<Key>& keys) const {
     auto raiseTop = [&](float from, float to, float top) {
-      std::vector<Key> out;
-      for (const Key& k : keys) {
-        Key m = k;
-        if (k.t >= from && k.t <= to) m.top = std::max(m.top, top);
-        out.push_back(m);
-      }
-      keys = out;
+      for (Key& k : keys)
+        if (k.t >= from && k.t <= to) k.top = std::max(k.top, top);
+    };
+    auto add = [&](std::initializer_list<Key> extra) {
+      keys.insert(keys.end(), extra);
+      std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
     };
     if (s_.key == "a380") raiseTop(0.05f, 0.8f, 1.25f);
     if (s_.key == "boeing7478i") {
-      keys.push_back({0.05f, 0.92f, 1.25f, 0.95f});
-      keys.push_back({0.3f, 1, 1.42f, 1});
-      keys.push_back({0.4f, 1, 1.05f, 1});
-      std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
+      add({{0.05f, 0.92f, 1.25f, 0.95f}, {0.3f, 1, 1.42f, 1}, {0.4f, 1, 1.05f, 1}});
       raiseTop(0.1f, 0.3f, 1.42f);
     }
     if (s_.key == "beluga") {
-      keys.push_back({0.1f, 1, 1.6f, 1});
-      keys.push_back({0.6f, 1, 2.0f, 1});
-      keys.push_back({0.75f, 0.85f, 1.4f, 0.6f});
-      std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
+      add({{0.1f, 1, 1.6f, 1}, {0.6f, 1, 2.0f, 1}, {0.75f, 0.85f, 1.4f, 0.6f}});
       raiseTop(0.15f, 0.6f, 2.0f);
     }
-    // Keys with one t hold the last value.
-    std::vector<Key> unique;
-    for (const Key& k : keys)
-      if (unique.empty() || k.t > unique.back().t + 1e-4f)
-        unique.push_back(k);
-      else
-        unique.back() = k;
-    keys = unique;
+  }
 
-    std::vector<float> ts, hw, top, bottom;
-    for (const Key& k : keys) {
-      ts.push_back(k.t);
-      hw.push_back(k.halfWidth);
-      top.push_back(k.top);
-      bottom.push_back(k.bottom);
-    }
-    // Dense near the nose and the tail, where the outline bends most, plus every key.
-    std::set<float> samples(ts.begin(), ts.end());
+  // Stations along the fuselage (0 nose, 1 tail): dense near the ends, where the outline bends most,
+  // and at every key.
+  static std::vector<float> fuselageStations(const std::vector<float>& keys) {
+    std::set<float> samples(keys.begin(), keys.end());
     const int n = 20;
     for (int i = 0; i <= n; ++i) samples.insert(0.5f - 0.5f * std::cos(eng::math::kPi * static_cast<float>(i) / n));
-    std::vector<float> tList;
+    std::vector<float> out;
     for (float t : samples)
-      if (tList.empty() || t > tList.back() + 0.012f) tList.push_back(t);
-    if (tList.back() < 1.0f) tList.back() = 1.0f;
-
-    AircraftLayout::Body body;
-    body.name = "Fuselage";
-    body.kind = AircraftPartKind::Fuselage;
-    body.ringSegments = style_ == Style::Profile ? 12 : 18;
-    const float profileHalfWidth = std::max(0.003f, 0.0045f * L_);
-    float widest = 0.0f;
-    for (float t : tList) {
-      Section sec;
-      const float z = zFront - t * (zFront - zBack);
-      const float yTop = monotoneCubic(ts, top, t) * R_;
-      const float yBottom = -monotoneCubic(ts, bottom, t) * R_;
-      sec.halfWidth = style_ == Style::Profile ? profileHalfWidth : std::max(0.0f, monotoneCubic(ts, hw, t) * R_);
-      sec.centre = Vector3(0.0f, 0.5f * (yTop + yBottom), z);
-      sec.top = sec.bottom = std::max(0.0f, 0.5f * (yTop - yBottom));
-      sec.exponentTop = p.exponentTop;
-      sec.exponentBottom = p.exponentBottom;
-      sec.u = t;
-      if (sec.halfWidth < 1e-6f || sec.top < 1e-6f) sec.halfWidth = sec.top = sec.bottom = 0.0f;
-      widest = std::max(widest, sec.halfWidth);
-      body.sections.push_back(sec);
-    }
-    body.pivot = Vector3::zero();
-    zFront_ = zFront;
-    zBack_ = zBack;
-    out_.fuselageRadius = std::max(widest, 1e-3f);
-    out_.bodies.push_back(std::move(body));
+      if (out.empty() || t > out.back() + 0.012f) out.push_back(t);
+    out.back() = 1.0f;
+    return out;
   }
 
   Section fus(float z) const { return out_.fuselageAt(z); }
@@ -842,138 +848,142 @@ class Designer {
 
   void tail() {
     const TailSizes t = tailSizes();
-    // The tail ends at the tail, or just ahead of a pusher propeller.
-    const float tailEnd = power_ == Power::TailPusher ? tailHubZ_ + 0.025f * L_ : zT_;
-    const float finTe = tailEnd + (jet_ ? 0.03f * L_ : 0.0f);
-    const float stabTe = jet_ ? tailEnd : tailEnd + 0.03f * L_;
-    const Vector3 up(0, 1, 0);
-
-    auto finRootY = [&](float zRoot, float chord) {
-      const Section sec = fus(zRoot - 0.5f * chord);
-      return sec.centre.y + 0.75f * sec.top;
-    };
-    auto stabRootY = [&](float zRoot, float chord) { return fus(zRoot - 0.5f * chord).centre.y; };
-
     switch (s_.tail) {
-      case AircraftSpec::Tail::Conventional: {
-        if (s_.archetype == Archetype::TailSitter) {
+      case AircraftSpec::Tail::Conventional:
+        if (s_.archetype == Archetype::TailSitter)
           crossTail(t);
-          return;
-        }
-        const float zf = finTe + t.finRoot;
-        addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, finRootY(zf, t.finRoot), zf), up, t.finHeight,
-               t.finRoot, t.finTip, t.finSweep);
-        const float zs = stabTe + t.hRoot;
-        addHorizontal(t, Vector3(0, stabRootY(zs, t.hRoot), zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
+        else
+          conventionalTail(t);
         return;
-      }
-      case AircraftSpec::Tail::TTail: {
-        const float zf = finTe + t.finRoot;
-        const Vector3 finRoot(0, finRootY(zf, t.finRoot), zf);
-        addFin(t, "Fin", "Rudder", AircraftSide::Centre, finRoot, up, t.finHeight, t.finRoot, t.finTip, t.finSweep);
-        const auto& fin = out_.surfaces.back();
-        const Vector3 tipLe = fin.leadingEdgeAt(1.0f);
-        const float zs = tipLe.z - 0.5f * (t.finTip - t.hRoot);
-        addHorizontal(t, Vector3(0, tipLe.y, std::min(zs, tipLe.z + 0.2f * t.hRoot)), t.hSemi, 0, t.hRoot, t.hTip,
-                      t.hSweep, true);
-        return;
-      }
-      case AircraftSpec::Tail::VTail: {
-        float angle = 40.0f;
-        if (s_.key == "f117") angle = 50.0f;
-        if (s_.key == "predator") angle = -45.0f;
-        const float semi = 1.15f * std::max(t.hSemi, t.finHeight);
-        const float chord = std::max(t.hRoot, 0.8f * t.finRoot);
-        const float zs = stabTe + chord;
-        const Section sec = fus(zs - 0.5f * chord);
-        const float y = angle > 0 ? sec.centre.y + 0.5f * sec.top : sec.centre.y - 0.5f * sec.bottom;
-        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-          const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
-          const float g = angle * kDeg;
-          auto surf = tailSurface(sideName("VTail", side), AircraftPartKind::HorizontalTail, side, Vector3(0, y, zs),
-                                  Vector3(sx * std::cos(g), std::sin(g), 0), semi, chord, 0.55f * chord,
-                                  std::max(t.hSweep, s_.key == "f117" ? 45.0f : 10.0f), t);
-          surf.controls.push_back({sideName("Ruddervator", side), AircraftPartKind::Ruddervator, 0.06f, 0.95f, 0.35f});
-          out_.surfaces.push_back(std::move(surf));
-        }
-        if (s_.key == "dronemq9reaper") {
-          const float h = 0.6f * t.finHeight;
-          addFin(t, "FinLower", "RudderLower", AircraftSide::Centre, Vector3(0, sec.centre.y - 0.5f * sec.bottom, zs),
-                 Vector3(0, -1, 0), h, chord, 0.6f * chord, 25);
-        }
-        return;
-      }
-      case AircraftSpec::Tail::TwinTail: {
-        const float zs = stabTe + t.hRoot;
-        addHorizontal(t, Vector3(0, stabRootY(zs, t.hRoot), zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
-        const bool bodyMounted = jet_;
-        const std::size_t stabLeft = out_.surfaces.size() - 2;
-        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-          const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
-          if (bodyMounted) {
-            const float zf = finTe + t.finRoot;
-            const Section sec = fus(zf - 0.5f * t.finRoot);
-            const float cant = (s_.key == "f22" || s_.key == "x35b") ? 25.0f : 8.0f;
-            const Vector3 dir(sx * std::sin(cant * kDeg), std::cos(cant * kDeg), 0);
-            addFin(t, sideName("Fin", side), sideName("Rudder", side), side,
-                   Vector3(sx * 0.6f * sec.halfWidth, sec.centre.y + 0.6f * sec.top, zf), dir, t.finHeight, t.finRoot,
-                   t.finTip, t.finSweep);
-          } else {
-            // Endplate fins on the tailplane tips, reaching above and below it.
-            const AircraftLayout::Surface stab = out_.surfaces[stabLeft + (side == AircraftSide::Left ? 0 : 1)];
-            const Vector3 tip = stab.leadingEdgeAt(1.0f);
-            const float chord = std::max(1.25f * t.hTip, 0.7f * t.finRoot);
-            const Vector3 root(tip.x, tip.y - 0.35f * t.finHeight, tip.z + 0.3f * (chord - t.hTip) + 0.1f * chord);
-            addFin(t, sideName("Fin", side), sideName("Rudder", side), side, root, up, t.finHeight, chord, 0.7f * chord,
-                   15);
-          }
-        }
-        return;
-      }
-      case AircraftSpec::Tail::TwinBoom: {
-        boomTail_ = true;
-        return;  // built with the booms, which need the engines' positions
-      }
-      case AircraftSpec::Tail::Canard: {
-        const float meanChord = 0.5f * (s_.wing.rootChordM + s_.wing.tipChordM);
-        const float z = zN_ - 0.12f * L_;
-        const float chord = 0.6f * meanChord;
-        addHorizontal(t, Vector3(0, fus(z).centre.y + 0.3f * fus(z).top, z), 0.5f * semi_, 0, chord, 0.85f * chord, 0,
-                      true, "Canard", "Elevator");
-        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-          const auto& w = mainWing(side);
-          const Vector3 tip = w.leadingEdgeAt(1.0f);
-          addFin(t, sideName("Fin", side), sideName("Rudder", side), side, tip, up, 0.18f * L_, w.tipChord * 1.3f,
-                 w.tipChord * 0.7f, 35);
-        }
-        return;
-      }
-      case AircraftSpec::Tail::Tailless: {
-        if (s_.archetype == Archetype::FoamieWing || s_.archetype == Archetype::FlyingWing) {
-          if (s_.key == "minidelta") {
-            const float root = 0.3f * L_;
-            const float zf = zBack_ + root;
-            addFin(t, "Fin", "", AircraftSide::Centre, Vector3(0, fus(zf).centre.y, zf), up, 0.18f * L_, root,
-                   0.4f * root, 50);
-          } else {
-            for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-              const auto& w = mainWing(side);
-              addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), up, 0.16f * L_, w.tipChord,
-                     0.6f * w.tipChord, 30);
-            }
-          }
-        } else if (s_.key == "spaceshuttle" || s_.archetype == Archetype::DeltaJet) {
-          const bool shuttle = s_.key == "spaceshuttle";
-          const float h = (shuttle ? 0.27f : 0.2f) * L_;
-          const float root = (shuttle ? 0.3f : 0.33f) * L_;
-          const float zf = zBack_ + root;
-          addFin(t, "Fin", "Rudder", AircraftSide::Centre,
-                 Vector3(0, fus(zf - 0.5f * root).centre.y + 0.6f * fus(zf - 0.5f * root).top, zf), up, h, root,
-                 0.35f * root, shuttle ? 45.0f : 55.0f);
-        }
-        return;
+      case AircraftSpec::Tail::TTail: tTail(t); return;
+      case AircraftSpec::Tail::VTail: vTail(t); return;
+      case AircraftSpec::Tail::TwinTail: twinTail(t); return;
+      case AircraftSpec::Tail::TwinBoom: boomTail_ = true; return;  // built with the booms, after the engines
+      case AircraftSpec::Tail::Canard: canardTail(t); return;
+      case AircraftSpec::Tail::Tailless: taillessFins(t); return;
+    }
+  }
+
+  // Where the roots of the fin and the tailplane end: at the tail, or just ahead of a pusher
+  // propeller; jets carry their tailplanes further back than their fins.
+  float finTrailingEdge() const { return tailEnd() + (jet_ ? 0.03f * L_ : 0.0f); }
+  float stabTrailingEdge() const { return jet_ ? tailEnd() : tailEnd() + 0.03f * L_; }
+  float tailEnd() const { return power_ == Power::TailPusher ? tailHubZ_ + 0.025f * L_ : zT_; }
+  // Root heights: fins sit into the fuselage's top, tailplanes on its centre line.
+  float finRootY(float zRoot, float chord) const {
+    const Section sec = fus(zRoot - 0.5f * chord);
+    return sec.centre.y + 0.75f * sec.top;
+  }
+  float stabRootY(float zRoot, float chord) const { return fus(zRoot - 0.5f * chord).centre.y; }
+
+  void conventionalTail(const TailSizes& t) {
+    const float zf = finTrailingEdge() + t.finRoot;
+    addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, finRootY(zf, t.finRoot), zf), Vector3::up(),
+           t.finHeight, t.finRoot, t.finTip, t.finSweep);
+    const float zs = stabTrailingEdge() + t.hRoot;
+    addHorizontal(t, Vector3(0, stabRootY(zs, t.hRoot), zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
+  }
+
+  // The tailplane on the fin's tip, centred on its tip chord.
+  void tTail(const TailSizes& t) {
+    const float zf = finTrailingEdge() + t.finRoot;
+    addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, finRootY(zf, t.finRoot), zf), Vector3::up(),
+           t.finHeight, t.finRoot, t.finTip, t.finSweep);
+    const Vector3 tipLe = out_.surfaces.back().leadingEdgeAt(1.0f);
+    const float zs = std::min(tipLe.z - 0.5f * (t.finTip - t.hRoot), tipLe.z + 0.2f * t.hRoot);
+    addHorizontal(t, Vector3(0, tipLe.y, zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
+  }
+
+  // Two inclined surfaces with ruddervators; the Predator's point down, the Reaper adds a ventral fin.
+  void vTail(const TailSizes& t) {
+    float angle = 40.0f;
+    if (s_.key == "f117") angle = 50.0f;
+    if (s_.key == "predator") angle = -45.0f;
+    const float semi = 1.15f * std::max(t.hSemi, t.finHeight);
+    const float chord = std::max(t.hRoot, 0.8f * t.finRoot);
+    const float zs = stabTrailingEdge() + chord;
+    const Section sec = fus(zs - 0.5f * chord);
+    const float y = angle > 0 ? sec.centre.y + 0.5f * sec.top : sec.centre.y - 0.5f * sec.bottom;
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
+      const float g = angle * kDeg;
+      auto surf = tailSurface(sideName("VTail", side), AircraftPartKind::HorizontalTail, side, Vector3(0, y, zs),
+                              Vector3(sx * std::cos(g), std::sin(g), 0), semi, chord, 0.55f * chord,
+                              std::max(t.hSweep, s_.key == "f117" ? 45.0f : 10.0f), t);
+      surf.controls.push_back({sideName("Ruddervator", side), AircraftPartKind::Ruddervator, 0.06f, 0.95f, 0.35f});
+      out_.surfaces.push_back(std::move(surf));
+    }
+    if (s_.key == "dronemq9reaper")
+      addFin(t, "FinLower", "RudderLower", AircraftSide::Centre, Vector3(0, sec.centre.y - 0.5f * sec.bottom, zs),
+             Vector3::down(), 0.6f * t.finHeight, chord, 0.6f * chord, 25);
+  }
+
+  // Jets carry their two fins on the fuselage, canted out; propeller types as end plates on the
+  // tailplane's tips, reaching above and below it.
+  void twinTail(const TailSizes& t) {
+    const float zs = stabTrailingEdge() + t.hRoot;
+    addHorizontal(t, Vector3(0, stabRootY(zs, t.hRoot), zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
+    const std::size_t stabLeft = out_.surfaces.size() - 2;
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
+      if (jet_) {
+        const float zf = finTrailingEdge() + t.finRoot;
+        const Section sec = fus(zf - 0.5f * t.finRoot);
+        const float cant = (s_.key == "f22" || s_.key == "x35b") ? 25.0f : 8.0f;
+        const Vector3 dir(sx * std::sin(cant * kDeg), std::cos(cant * kDeg), 0);
+        addFin(t, sideName("Fin", side), sideName("Rudder", side), side,
+               Vector3(sx * 0.6f * sec.halfWidth, sec.centre.y + 0.6f * sec.top, zf), dir, t.finHeight, t.finRoot,
+               t.finTip, t.finSweep);
+      } else {
+        const Vector3 tip = out_.surfaces[stabLeft + (side == AircraftSide::Left ? 0 : 1)].leadingEdgeAt(1.0f);
+        const float chord = std::max(1.25f * t.hTip, 0.7f * t.finRoot);
+        const Vector3 root(tip.x, tip.y - 0.35f * t.finHeight, tip.z + 0.3f * (chord - t.hTip) + 0.1f * chord);
+        addFin(t, sideName("Fin", side), sideName("Rudder", side), side, root, Vector3::up(), t.finHeight, chord,
+               0.7f * chord, 15);
       }
     }
+  }
+
+  // A foreplane near the nose with elevators; fins with rudders on the wing tips.
+  void canardTail(const TailSizes& t) {
+    const float meanChord = 0.5f * (s_.wing.rootChordM + s_.wing.tipChordM);
+    const float z = zN_ - 0.12f * L_;
+    const float chord = 0.6f * meanChord;
+    addHorizontal(t, Vector3(0, fus(z).centre.y + 0.3f * fus(z).top, z), 0.5f * semi_, 0, chord, 0.85f * chord, 0,
+                  true, "Canard", "Elevator");
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const auto& w = mainWing(side);
+      addFin(t, sideName("Fin", side), sideName("Rudder", side), side, w.leadingEdgeAt(1.0f), Vector3::up(),
+             0.18f * L_, w.tipChord * 1.3f, w.tipChord * 0.7f, 35);
+    }
+  }
+
+  // Winglets on the foam wings, a central fin on the small delta; the shuttle and the Concorde a big
+  // fin with a rudder.
+  void taillessFins(const TailSizes& t) {
+    if (s_.archetype == Archetype::FoamieWing || s_.archetype == Archetype::FlyingWing) {
+      if (s_.key == "minidelta") {
+        const float root = 0.3f * L_;
+        const float zf = zBack_ + root;
+        addFin(t, "Fin", "", AircraftSide::Centre, Vector3(0, fus(zf).centre.y, zf), Vector3::up(), 0.18f * L_, root,
+               0.4f * root, 50);
+        return;
+      }
+      for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+        const auto& w = mainWing(side);
+        addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), Vector3::up(), 0.16f * L_, w.tipChord,
+               0.6f * w.tipChord, 30);
+      }
+      return;
+    }
+    if (s_.key != "spaceshuttle" && s_.archetype != Archetype::DeltaJet) return;
+    const bool shuttle = s_.key == "spaceshuttle";
+    const float h = (shuttle ? 0.27f : 0.2f) * L_;
+    const float root = (shuttle ? 0.3f : 0.33f) * L_;
+    const float zf = zBack_ + root;
+    const Section sec = fus(zf - 0.5f * root);
+    addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, sec.centre.y + 0.6f * sec.top, zf), Vector3::up(), h,
+           root, 0.35f * root, shuttle ? 45.0f : 55.0f);
   }
 
   // Swept tail surfaces reach behind their root's trailing edge: move any that pass the tail (or the
