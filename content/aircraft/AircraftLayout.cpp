@@ -219,6 +219,7 @@ class Designer {
     engines();
     keepTailInside();
     canopy();
+    tipFloats();
     gear();
     struts();
     return std::move(out_);
@@ -1724,74 +1725,83 @@ class Designer {
   }
 
   // ---- struts -----------------------------------------------------------------------------------
+  float strutHalfWidth() const { return std::max(0.0015f, 0.004f * L_); }
+
   void struts() {
-    const float w = std::max(0.0015f, 0.004f * L_);
+    if (s_.wing.count > 1 && s_.key != "xwing") stackStruts();
+    if (s_.wing.position == AircraftSpec::WingPosition::Parasol) parasolCabanes();
+    const bool fullSizeHighWing = s_.scaleModel && s_.wing.count == 1 &&
+                                  (s_.archetype == Archetype::PropHighWing || s_.archetype == Archetype::Floatplane) &&
+                                  s_.wing.position == AircraftSpec::WingPosition::High;
+    if (fullSizeHighWing) liftStruts();
+  }
+
+  // Stacked wings: cabanes from the fuselage to the top wing, interplane struts out on the span.
+  void stackStruts() {
+    const float w = strutHalfWidth();
     const int count = s_.wing.count;
-    // Stacked wings: cabanes from the fuselage to the upper wing, interplane struts out on the span.
-    if (count > 1 && s_.key != "xwing") {
-      const auto& top = mainWingOfStack(count, AircraftSide::Right);
-      const float c = top.rootChord;
-      for (float sx : {-1.0f, 1.0f}) {
-        for (float f : {0.2f, 0.65f}) {
-          const float z = top.root.z - f * c;
-          const Vector3 a(sx * 0.5f * fusHalfWidth(z), fusTop(z) - 0.05f * R_, z);
-          const Vector3 b(sx * 0.8f * fusHalfWidth(z), top.root.y + (top.leadingEdgeAt(0.08f).y - top.root.y), z);
-          out_.struts.push_back({a, b, w});
-        }
-        const float sp = 0.68f;
-        for (float f : {0.22f, 0.68f}) {
-          for (int k = 1; k < count; ++k) {
-            const auto& lo = mainWingOfStack(k, sx < 0 ? AircraftSide::Left : AircraftSide::Right);
-            const auto& hi = mainWingOfStack(k + 1, sx < 0 ? AircraftSide::Left : AircraftSide::Right);
-            const Vector3 a = lo.leadingEdgeAt(sp) + lo.chordDir * (f * lo.chordAt(sp));
-            const Vector3 b = hi.leadingEdgeAt(sp) + hi.chordDir * (f * hi.chordAt(sp));
-            out_.struts.push_back({a, b, w});
-          }
-        }
+    const auto& top = mainWingOfStack(count, AircraftSide::Right);
+    const float c = top.rootChord;
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float f : {0.2f, 0.65f}) {
+        const float z = top.root.z - f * c;
+        const Vector3 a(sx * 0.5f * fusHalfWidth(z), fusTop(z) - 0.05f * R_, z);
+        const Vector3 b(sx * 0.8f * fusHalfWidth(z), top.leadingEdgeAt(0.08f).y, z);
+        out_.struts.push_back({a, b, w});
       }
-    }
-    // Parasol wings sit on cabanes.
-    if (s_.wing.position == AircraftSpec::WingPosition::Parasol) {
-      const auto& wr = mainWing(AircraftSide::Right);
-      for (float sx : {-1.0f, 1.0f})
-        for (float f : {0.2f, 0.7f}) {
-          const float z = wr.root.z - f * wr.rootChord;
-          out_.struts.push_back({Vector3(sx * 0.6f * fusHalfWidth(z), fusTop(z) - 0.05f * R_, z),
-                                 Vector3(sx * 0.35f * semi_ * 0.4f, wr.root.y, z), w});
+      const float sp = 0.68f;
+      const AircraftSide side = sx < 0 ? AircraftSide::Left : AircraftSide::Right;
+      for (float f : {0.22f, 0.68f})
+        for (int k = 1; k < count; ++k) {
+          const auto& lo = mainWingOfStack(k, side);
+          const auto& hi = mainWingOfStack(k + 1, side);
+          out_.struts.push_back({lo.leadingEdgeAt(sp) + lo.chordDir * (f * lo.chordAt(sp)),
+                                 hi.leadingEdgeAt(sp) + hi.chordDir * (f * hi.chordAt(sp)), w});
         }
     }
-    // Lift struts under the wings of the full-size high-wing types.
-    const bool liftStruts = s_.scaleModel && count == 1 &&
-                            (s_.archetype == Archetype::PropHighWing || s_.archetype == Archetype::Floatplane) &&
-                            s_.wing.position == AircraftSpec::WingPosition::High;
-    if (liftStruts) {
-      for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-        const auto& wg = mainWing(side);
-        const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
-        const float sp = 0.55f;
-        const Vector3 le = wg.leadingEdgeAt(sp);
-        const float c = wg.chordAt(sp);
-        const float zf = le.z - 0.5f * c;
-        const Vector3 foot(sx * fusHalfWidth(zf), fusBottom(zf) + 0.3f * R_, zf);
-        for (float f : {0.2f, 0.7f})
-          out_.struts.push_back({foot, le + wg.chordDir * (f * c) - Vector3(0, 0.03f * c, 0), w});
+  }
+
+  void parasolCabanes() {
+    const auto& wr = mainWing(AircraftSide::Right);
+    for (float sx : {-1.0f, 1.0f})
+      for (float f : {0.2f, 0.7f}) {
+        const float z = wr.root.z - f * wr.rootChord;
+        out_.struts.push_back({Vector3(sx * 0.6f * fusHalfWidth(z), fusTop(z) - 0.05f * R_, z),
+                               Vector3(sx * 0.14f * semi_, wr.root.y, z), strutHalfWidth()});
       }
+  }
+
+  // V struts from the fuselage's lower sides to the middle of each wing half.
+  void liftStruts() {
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const auto& wg = mainWing(side);
+      const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
+      const float sp = 0.55f;
+      const Vector3 le = wg.leadingEdgeAt(sp);
+      const float c = wg.chordAt(sp);
+      const float zf = le.z - 0.5f * c;
+      const Vector3 foot(sx * fusHalfWidth(zf), fusBottom(zf) + 0.3f * R_, zf);
+      for (float f : {0.2f, 0.7f})
+        out_.struts.push_back({foot, le + wg.chordDir * (f * c) - Vector3(0, 0.03f * c, 0), strutHalfWidth()});
     }
-    // Wing-tip floats of the flying boats.
-    if (s_.archetype == Archetype::FlyingBoat) {
-      for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-        const auto& wg = mainWing(side);
-        const float sp = 0.84f;
-        const Vector3 le = wg.leadingEdgeAt(sp);
-        const float c = wg.chordAt(sp);
-        const float r = 0.028f * L_;
-        const float y = le.y - 0.1f * L_;
-        const float front = le.z + 0.05f * L_;
-        const float back = front - 0.2f * L_;
-        out_.bodies.push_back(nacelleBody(sideName("TipFloat", side), wg.name, AircraftPartKind::Float, side, le.x, y,
-                                          front, back, r, 0.0f, 0.2f));
-        out_.struts.push_back({Vector3(le.x, y + 0.7f * r, le.z - 0.3f * c), Vector3(le.x, le.y, le.z - 0.3f * c), w});
-      }
+  }
+
+  // The flying boats' floats under the wing tips, each on a strut.
+  void tipFloats() {
+    if (s_.archetype != Archetype::FlyingBoat) return;
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const auto& wg = mainWing(side);
+      const float sp = 0.84f;
+      const Vector3 le = wg.leadingEdgeAt(sp);
+      const float c = wg.chordAt(sp);
+      const float r = 0.028f * L_;
+      const float y = le.y - 0.1f * L_;
+      const float front = le.z + 0.05f * L_;
+      const float back = front - 0.2f * L_;
+      out_.bodies.push_back(nacelleBody(sideName("TipFloat", side), wg.name, AircraftPartKind::Float, side, le.x, y,
+                                        front, back, r, 0.0f, 0.2f));
+      out_.struts.push_back(
+          {Vector3(le.x, y + 0.7f * r, le.z - 0.3f * c), Vector3(le.x, le.y, le.z - 0.3f * c), strutHalfWidth()});
     }
   }
 
