@@ -3,6 +3,15 @@
 // and its material slot, the crash debris, the engine mounts and the atlas the paint parts map into.
 // Frame: +Z forward (nose), +Y up, +X right wing; origin halfway between nose and tail on the thrust
 // line; world units (metres of the model times the scale). Built once per aircraft, then read-only.
+//
+// Part names (L and R are the left and right halves; stacked wings number from the lowest, "Wing1L"):
+// "Fuselage", "Canopy", "Wing", "Aileron", "Flap", "Elevon", "HStab" and "Elevator" (a canard's
+// foreplane is "Canard"), "VTail" and "Ruddervator", "Fin", "Rudder" (twin fins "FinL"/"FinR", a
+// ventral one "FinLower"), "Boom", "Intake", "Nacelle<n>", "Propeller<n>", "PropDisc<n>" and
+// "Nozzle<n>" (engines numbered from the left tip), "GearLeg<Nose|L|R|Tail>" carrying
+// "Wheel<Nose|L|R|Tail>" (the tail sitter's "Tail1".."Tail4"), "Float", "TipFloat", "Struts", "Guns".
+// Debris: "DebrisNose", "DebrisMiddle", "DebrisTail", "DebrisWingL", "DebrisWingR". Kinds and sides
+// are in each part's record, so code that needs "the ailerons" asks by kind, not by name.
 
 #include <string_view>
 #include <vector>
@@ -61,7 +70,8 @@ class AircraftGeometry {
   eng::Bounds modelBounds() const;
   // Triangles of every part (debris excluded).
   std::size_t triangleCount() const;
-  // Height of the ground under the main wheels (or the resting hull, floats or belly), model frame.
+  // Height of the ground under the main wheels (or the resting hull, floats or belly), model frame;
+  // for the tail sitter, which stands on its tail, the lowest point of its tail wheels.
   float groundHeight() const { return groundY_; }
 
  private:

@@ -1711,7 +1711,7 @@ class Designer {
 
   void tailSitterWheels() {
     int n = 1;
-    out_.groundY = fusBottom(0.0f);
+    out_.groundY = 0.0f;
     for (const auto& s : out_.surfaces) {
       if (s.kind != AircraftPartKind::VerticalTail && s.kind != AircraftPartKind::HorizontalTail) continue;
       const Vector3 tipLe = s.leadingEdgeAt(1.0f);
@@ -1719,6 +1719,7 @@ class Designer {
       const Vector3 axle(tipTe.x, tipTe.y, zT_ + wheelR_);
       Leg l = makeLeg("Tail" + std::to_string(n), s.side, tipTe + s.chordDir * (-0.3f * s.chordAt(1.0f)), axle, wheelR_,
                       false, "Fuselage");
+      out_.groundY = std::min(out_.groundY, axle.y - wheelR_);
       out_.legs.push_back(l);
       ++n;
     }
