@@ -30,7 +30,7 @@ enum class Style {
 // How the engines sit on the airframe.
 enum class Power {
   NoseTractor, WingTractors, BoomTractors, TailPusher, PodPusher, JetTail, JetPods, JetWingTips,
-  JetTopPods, XWingEngines, YWingEngines, Rockets,
+  JetTopPods, XWingEngines, YWingEngines, Rockets, None,
 };
 
 // One outline key: t from nose (0) to tail (1); half-width, height above and depth below the thrust
@@ -306,9 +306,10 @@ class Designer {
     // The record's engine decides over the archetype's habit.
     if (turnsPropellers(power_) && !s_.hasPropeller()) power_ = Power::JetTail;
     if (!turnsPropellers(power_) && s_.hasPropeller()) power_ = Power::NoseTractor;
+    if (s_.engine.count == 0) power_ = Power::None;
 
     tailless_ = s_.tail == AircraftSpec::Tail::Tailless;
-    jet_ = !turnsPropellers(power_);
+    jet_ = power_ != Power::None && !turnsPropellers(power_);
     propR_ = 0.5f * s_.engine.propDiameterM;
     const Profile p = profileFor(style_);
     R_ = p.radiusOfLength * L_;
@@ -1064,6 +1065,7 @@ class Designer {
     std::vector<PendingEngine> pending;
     const int n = s_.engine.count;
     switch (power_) {
+      case Power::None: break;
       case Power::NoseTractor: pending.push_back({0, [this](int i) { noseTractor(i); }}); break;
       case Power::TailPusher: pending.push_back({0, [this](int i) { tailPusher(i); }}); break;
       case Power::PodPusher: pending.push_back({0, [this](int i) { podPusher(i); }}); break;
@@ -1263,7 +1265,25 @@ class Designer {
     addEngine(i, name, Vector3(x, le.y, front + 0.3f * sl), sr, sl, false, side);
   }
 
+  // Booms from the wings' trailing edges to the tail, for a twin-boom type without engines in them.
+  void plainBooms() {
+    const float x = 0.33f * semi_;
+    for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+      const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
+      const auto& w = mainWing(side);
+      const float sp = std::clamp(x / semi_, 0.0f, 1.0f);
+      const Vector3 le = w.leadingEdgeAt(sp);
+      const float r = 0.025f * L_;
+      out_.bodies.push_back(nacelleBody(sideName("Boom", side), w.name, AircraftPartKind::Boom, side, sx * x, le.y,
+                                        le.z + 0.1f * w.chordAt(sp), zT_ + 0.02f * L_, r, 0.0f, 0.45f));
+      boomY_ = le.y;
+    }
+    boomX_ = x;
+    boomRadius_ = 0.025f * L_;
+  }
+
   void boomTailSurfaces() {
+    if (power_ != Power::BoomTractors) plainBooms();
     const TailSizes t = tailSizes();
     const float chord = t.hRoot;
     const float zs = zT_ + 0.05f * L_ + chord;

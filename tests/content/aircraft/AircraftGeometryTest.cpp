@@ -553,6 +553,56 @@ TEST(AircraftGeometryTest, TopSilhouettesDiffer) {
     }
 }
 
+// Records the table does not hold (other gear, engine counts, tails, stacks) still build sound
+// models of the right size with the parts they ask for.
+TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
+  struct Case {
+    const char* base;
+    const char* what;
+    void (*change)(AircraftSpec&);
+  };
+  const Case cases[] = {
+      {"dynaflite", "glider on skids", [](AircraftSpec& s) { s.gear.layout = AircraftSpec::GearLayout::Skids; }},
+      {"dynaflite", "engineless glider",
+       [](AircraftSpec& s) { s.engine = {AircraftSpec::EngineKind::None, 0, 0, 0, 0}; }},
+      {"b25", "three-engined transport", [](AircraftSpec& s) { s.engine.count = 3; }},
+      {"c130", "six-engined transport", [](AircraftSpec& s) { s.engine.count = 6; }},
+      {"pittss2b", "triplane with retracts",
+       [](AircraftSpec& s) {
+         s.wing.count = 3;
+         s.gear = {AircraftSpec::GearLayout::Tricycle, true};
+       }},
+      {"f14", "jet on floats", [](AircraftSpec& s) { s.gear = {AircraftSpec::GearLayout::Floats, false}; }},
+      {"spitfire", "warbird with every tail",
+       [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::TwinBoom; }},
+      {"cessna", "V-tailed trainer", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::VTail; }},
+      {"cessna", "tailless trainer with flaps",
+       [](AircraftSpec& s) {
+         s.tail = AircraftSpec::Tail::Tailless;
+         s.flapSteps = 2;
+       }},
+      {"a380", "airliner with a canard", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::Canard; }},
+      {"concorde", "propeller delta", [](AircraftSpec& s) {
+         s.engine = {AircraftSpec::EngineKind::Electric, 1, 20, 0.3f, 2};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AircraftSpec s = spec(c.base);
+    c.change(s);
+    const AircraftGeometry g = AircraftGeometry::build(s);
+    expectEveryPartIsAValidFiniteMeshWithNormalsAndUvs(s, g);
+    expectPartTreeHangsTogether(s, g);
+    expectClosedPartsFaceOutward(s, g);
+    expectSpanAndLengthMatchTheRecord(s, g);
+    expectPartsExistWhereTheRecordSaysSo(s, g);
+    expectEngineMountsNameTheirPartsLeftToRight(s, g);
+    expectPaintPartsMapIntoTheirOwnRegions(s, g);
+    expectControlSurfacesHingeAtTheirLeadingEdges(s, g);
+    expectRetractingLegsFoldUpAndAway(s, g);
+  }
+}
+
 // Each check below runs on every aircraft of the table; they are grouped so the fleet is built once
 // per group.
 class AircraftFleetTest : public ::testing::Test {
