@@ -217,6 +217,10 @@ void expectPartsExistWhereTheRecordSaysSo(const AircraftSpec& s, const AircraftG
   int retracting = 0;
   for (const AircraftPart* leg : g.partsOfKind(Kind::GearLeg)) retracting += leg->retracts;
   EXPECT_EQ(retracting, s.gear.retracts ? 3 : 0) << s.key;
+  EXPECT_EQ(count(g, Kind::Boom), s.tail == AircraftSpec::Tail::TwinBoom ? 2 : 0) << s.key;
+  if (s.gear.layout == AircraftSpec::GearLayout::Skids) {
+    EXPECT_NE(g.part("Struts"), nullptr) << s.key;
+  }
   EXPECT_EQ(count(g, Kind::Float) >= 2,
             s.gear.layout == AircraftSpec::GearLayout::Floats || s.archetype == AircraftSpec::Archetype::FlyingBoat)
       << s.key;
