@@ -951,12 +951,12 @@ class Designer {
     const float meanChord = 0.5f * (s_.wing.rootChordM + s_.wing.tipChordM);
     const float z = zN_ - 0.12f * L_;
     const float chord = 0.6f * meanChord;
-    addHorizontal(t, Vector3(0, fus(z).centre.y + 0.3f * fus(z).top, z), 0.5f * semi_, 0, chord, 0.85f * chord, 0,
-                  true, "Canard", "Elevator");
+    addHorizontal(t, Vector3(0, fus(z).centre.y + 0.3f * fus(z).top, z), 0.5f * semi_, 0, chord, 0.85f * chord, 0, true,
+                  "Canard", "Elevator");
     for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
       const auto& w = mainWing(side);
-      addFin(t, sideName("Fin", side), sideName("Rudder", side), side, w.leadingEdgeAt(1.0f), Vector3::up(),
-             0.18f * L_, w.tipChord * 1.3f, w.tipChord * 0.7f, 35);
+      addFin(t, sideName("Fin", side), sideName("Rudder", side), side, w.leadingEdgeAt(1.0f), Vector3::up(), 0.18f * L_,
+             w.tipChord * 1.3f, w.tipChord * 0.7f, 35);
     }
   }
 

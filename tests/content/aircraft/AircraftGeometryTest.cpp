@@ -568,7 +568,9 @@ TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
   const Case cases[] = {
       {"dynaflite", "glider on skids", [](AircraftSpec& s) { s.gear.layout = AircraftSpec::GearLayout::Skids; }},
       {"dynaflite", "engineless glider",
-       [](AircraftSpec& s) { s.engine = {AircraftSpec::EngineKind::None, 0, 0, 0, 0}; }},
+       [](AircraftSpec& s) {
+         s.engine = {AircraftSpec::EngineKind::None, 0, 0, 0, 0};
+       }},
       {"b25", "three-engined transport", [](AircraftSpec& s) { s.engine.count = 3; }},
       {"c130", "six-engined transport", [](AircraftSpec& s) { s.engine.count = 6; }},
       {"pittss2b", "triplane with retracts",
@@ -576,9 +578,11 @@ TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
          s.wing.count = 3;
          s.gear = {AircraftSpec::GearLayout::Tricycle, true};
        }},
-      {"f14", "jet on floats", [](AircraftSpec& s) { s.gear = {AircraftSpec::GearLayout::Floats, false}; }},
-      {"spitfire", "warbird with every tail",
-       [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::TwinBoom; }},
+      {"f14", "jet on floats",
+       [](AircraftSpec& s) {
+         s.gear = {AircraftSpec::GearLayout::Floats, false};
+       }},
+      {"spitfire", "warbird with every tail", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::TwinBoom; }},
       {"cessna", "V-tailed trainer", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::VTail; }},
       {"cessna", "tailless trainer with flaps",
        [](AircraftSpec& s) {
@@ -586,7 +590,8 @@ TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
          s.flapSteps = 2;
        }},
       {"a380", "airliner with a canard", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::Canard; }},
-      {"concorde", "propeller delta", [](AircraftSpec& s) {
+      {"concorde", "propeller delta",
+       [](AircraftSpec& s) {
          s.engine = {AircraftSpec::EngineKind::Electric, 1, 20, 0.3f, 2};
        }},
   };

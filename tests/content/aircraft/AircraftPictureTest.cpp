@@ -1,13 +1,14 @@
-// Writes pictures of generated aircraft for a developer to look at; does nothing unless
-// BALSA_AIRCRAFT_PICTURES names a folder (and BALSA_AIRCRAFT_KEYS, optionally, a comma-separated
-// list of keys). With BALSA_AIRCRAFT_MONTAGE set, small pictures of the chosen aircraft are also
-// gathered on sheets of 18.
+// Writes pictures of generated aircraft for a developer to look at. Disabled in normal runs; run it
+// with --gtest_also_run_disabled_tests --gtest_filter='AircraftPictureTest.*'. The pictures go to
+// BALSA_AIRCRAFT_PICTURES (default /tmp/balsa-aircraft-pictures); BALSA_AIRCRAFT_KEYS picks aircraft
+// by a comma-separated list of keys (default all). Each aircraft gets its top, side and front views,
+// its paint texture, its debris and its shadow; with BALSA_AIRCRAFT_MONTAGE set, small views are
+// gathered on sheets of 18 instead.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "content/aircraft/AircraftGeometry.h"
@@ -27,9 +28,10 @@ void paste(eng::png::Image& sheet, const eng::png::Image& picture, int x0, int y
             picture.rgba[static_cast<std::size_t>((y * picture.width + x) * 4 + c)];
 }
 
-TEST(AircraftPictureTest, WritesPicturesWhenAsked) {
-  const char* folder = std::getenv("BALSA_AIRCRAFT_PICTURES");
-  if (!folder || !*folder) GTEST_SKIP() << "set BALSA_AIRCRAFT_PICTURES to a folder to write pictures";
+TEST(AircraftPictureTest, DISABLED_WritesPictures) {
+  const char* chosen = std::getenv("BALSA_AIRCRAFT_PICTURES");
+  const std::string folder = chosen && *chosen ? chosen : "/tmp/balsa-aircraft-pictures";
+  ASSERT_TRUE(eng::files::ensureDirectory(folder));
   const char* keys = std::getenv("BALSA_AIRCRAFT_KEYS");
   const auto table = content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json");
   std::string wanted = keys ? std::string(",") + keys + "," : "";
