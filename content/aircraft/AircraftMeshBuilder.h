@@ -95,7 +95,8 @@ class AircraftMeshBuilder {
   // Adds the quads between neighbouring grid points, faced outward, with normals smoothed over
   // points that share a position (seams and collapsed ends).
   void addGrid(const Grid& grid);
-  // Appends triangles [first, end) of a closed piece after flipping them when they face inward.
+  // Flips the triangles from index `firstIndex` on (one closed piece) when they enclose a negative
+  // volume, that is when they face inward.
   void orientPiece(std::size_t firstIndex);
 
   eng::MeshData mesh_;
