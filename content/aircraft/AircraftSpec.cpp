@@ -1,0 +1,309 @@
+#include "content/aircraft/AircraftSpec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+
+namespace content {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Failures inside one record carry the field path; the table loader adds source and record.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class E>
+using Names = std::initializer_list<std::pair<std::string_view, E>>;
+
+// clang-format off
+const Names<AircraftSpec::Archetype> kArchetypes = {
+    {"prop_low_wing", AircraftSpec::Archetype::PropLowWing},
+    {"prop_mid_wing", AircraftSpec::Archetype::PropMidWing},
+    {"prop_high_wing", AircraftSpec::Archetype::PropHighWing},
+    {"biplane", AircraftSpec::Archetype::Biplane},
+    {"triplane", AircraftSpec::Archetype::Triplane},
+    {"twin_prop", AircraftSpec::Archetype::TwinProp},
+    {"multi_prop", AircraftSpec::Archetype::MultiProp},
+    {"jet_fighter", AircraftSpec::Archetype::JetFighter},
+    {"jet_trainer", AircraftSpec::Archetype::JetTrainer},
+    {"jet_airliner", AircraftSpec::Archetype::JetAirliner},
+    {"jet_bomber", AircraftSpec::Archetype::JetBomber},
+    {"delta_jet", AircraftSpec::Archetype::DeltaJet},
+    {"flying_wing", AircraftSpec::Archetype::FlyingWing},
+    {"vtol_jet", AircraftSpec::Archetype::VtolJet},
+    {"tail_sitter", AircraftSpec::Archetype::TailSitter},
+    {"glider", AircraftSpec::Archetype::Glider},
+    {"motor_glider", AircraftSpec::Archetype::MotorGlider},
+    {"foamie_3d", AircraftSpec::Archetype::Foamie3d},
+    {"foamie_wing", AircraftSpec::Archetype::FoamieWing},
+    {"floatplane", AircraftSpec::Archetype::Floatplane},
+    {"flying_boat", AircraftSpec::Archetype::FlyingBoat},
+    {"canard", AircraftSpec::Archetype::Canard},
+    {"scifi", AircraftSpec::Archetype::Scifi},
+    {"drone", AircraftSpec::Archetype::Drone},
+};
+
+const Names<AircraftSpec::WingPosition> kWingPositions = {
+    {"low", AircraftSpec::WingPosition::Low},
+    {"mid", AircraftSpec::WingPosition::Mid},
+    {"high", AircraftSpec::WingPosition::High},
+    {"shoulder", AircraftSpec::WingPosition::Shoulder},
+    {"parasol", AircraftSpec::WingPosition::Parasol},
+};
+
+const Names<AircraftSpec::Planform> kPlanforms = {
+    {"rectangular", AircraftSpec::Planform::Rectangular},
+    {"tapered", AircraftSpec::Planform::Tapered},
+    {"elliptical", AircraftSpec::Planform::Elliptical},
+    {"delta", AircraftSpec::Planform::Delta},
+    {"swept", AircraftSpec::Planform::Swept},
+};
+
+const Names<AircraftSpec::Tail> kTails = {
+    {"conventional", AircraftSpec::Tail::Conventional},
+    {"t_tail", AircraftSpec::Tail::TTail},
+    {"v_tail", AircraftSpec::Tail::VTail},
+    {"twin_tail", AircraftSpec::Tail::TwinTail},
+    {"twin_boom", AircraftSpec::Tail::TwinBoom},
+    {"canard", AircraftSpec::Tail::Canard},
+    {"tailless", AircraftSpec::Tail::Tailless},
+};
+
+const Names<AircraftSpec::EngineKind> kEngineKinds = {
+    {"glow", AircraftSpec::EngineKind::Glow},       {"gas", AircraftSpec::EngineKind::Gas},
+    {"electric", AircraftSpec::EngineKind::Electric}, {"turbine", AircraftSpec::EngineKind::Turbine},
+    {"edf", AircraftSpec::EngineKind::Edf},         {"rocket", AircraftSpec::EngineKind::Rocket},
+    {"none", AircraftSpec::EngineKind::None},
+};
+
+const Names<AircraftSpec::GearLayout> kGearLayouts = {
+    {"tricycle", AircraftSpec::GearLayout::Tricycle},
+    {"taildragger", AircraftSpec::GearLayout::Taildragger},
+    {"floats", AircraftSpec::GearLayout::Floats},
+    {"hull", AircraftSpec::GearLayout::Hull},
+    {"skids", AircraftSpec::GearLayout::Skids},
+    {"belly", AircraftSpec::GearLayout::Belly},
+    {"tail_sitter", AircraftSpec::GearLayout::TailSitter},
+};
+
+const Names<AircraftSpec::Marking> kMarkings = {
+    {"none", AircraftSpec::Marking::None},         {"raf", AircraftSpec::Marking::Raf},
+    {"rcaf", AircraftSpec::Marking::Rcaf},         {"usaaf", AircraftSpec::Marking::Usaaf},
+    {"usaf", AircraftSpec::Marking::Usaf},         {"usn", AircraftSpec::Marking::Usn},
+    {"uscg", AircraftSpec::Marking::Uscg},         {"luftwaffe", AircraftSpec::Marking::Luftwaffe},
+    {"iron_cross", AircraftSpec::Marking::IronCross}, {"hinomaru", AircraftSpec::Marking::Hinomaru},
+    {"soviet", AircraftSpec::Marking::Soviet},     {"paf", AircraftSpec::Marking::Paf},
+    {"nasa", AircraftSpec::Marking::Nasa},         {"racing", AircraftSpec::Marking::Racing},
+    {"airline", AircraftSpec::Marking::Airline},
+};
+
+// clang-format on
+
+const json& field(const json& object, std::string_view path, std::string_view name) {
+  auto it = object.find(name);
+  if (it == object.end()) throw FieldError(std::string("missing field ") + std::string(path));
+  return *it;
+}
+
+std::string text(const json& object, std::string_view path, std::string_view name) {
+  const json& v = field(object, path, name);
+  if (!v.is_string()) throw FieldError(std::string("field ") + std::string(path) + " must be a string");
+  return v.get<std::string>();
+}
+
+float number(const json& object, std::string_view path, std::string_view name, float lo, float hi) {
+  const json& v = field(object, path, name);
+  if (!v.is_number()) throw FieldError(std::string("field ") + std::string(path) + " must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || d < lo || d > hi)
+    throw FieldError(std::string("field ") + std::string(path) + " is " + v.dump() + ", outside " + json(lo).dump() +
+                     " to " + json(hi).dump());
+  return static_cast<float>(d);
+}
+
+int integer(const json& object, std::string_view path, std::string_view name, int lo, int hi) {
+  const json& v = field(object, path, name);
+  if (!v.is_number_integer()) throw FieldError(std::string("field ") + std::string(path) + " must be a whole number");
+  const auto i = v.get<long long>();
+  if (i < lo || i > hi)
+    throw FieldError(std::string("field ") + std::string(path) + " is " + std::to_string(i) + ", outside " +
+                     std::to_string(lo) + " to " + std::to_string(hi));
+  return static_cast<int>(i);
+}
+
+bool boolean(const json& object, std::string_view path, std::string_view name) {
+  const json& v = field(object, path, name);
+  if (!v.is_boolean()) throw FieldError(std::string("field ") + std::string(path) + " must be true or false");
+  return v.get<bool>();
+}
+
+template <class E>
+E choice(const json& object, std::string_view path, std::string_view name, const Names<E>& names) {
+  const std::string value = text(object, path, name);
+  for (const auto& [n, e] : names)
+    if (n == value) return e;
+  std::string allowed;
+  for (const auto& entry : names) allowed += (allowed.empty() ? "" : ", ") + std::string(entry.first);
+  throw FieldError(std::string("field ") + std::string(path) + " is \"" + value + "\", not one of " + allowed);
+}
+
+const json& object(const json& parent, std::string_view path, std::string_view name) {
+  const json& v = field(parent, path, name);
+  if (!v.is_object()) throw FieldError(std::string("field ") + std::string(path) + " must be an object");
+  return v;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+eng::Color32 colour(const json& parent, std::string_view path, std::string_view name) {
+  const std::string v = text(parent, path, name);
+  auto bad = [&] { return FieldError(std::string("field ") + std::string(path) + " is \"" + v + "\", not #RRGGBB"); };
+  if (v.size() != 7 || v[0] != '#') throw bad();
+  std::uint8_t channels[3];
+  for (int i = 0; i < 3; ++i) {
+    const int hi = hexDigit(v[static_cast<std::size_t>(1 + 2 * i)]);
+    const int lo = hexDigit(v[static_cast<std::size_t>(2 + 2 * i)]);
+    if (hi < 0 || lo < 0) throw bad();
+    channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+  }
+  return {channels[0], channels[1], channels[2], 255};
+}
+
+std::string recordName(const json& record, std::size_t index) {
+  std::string name = "record " + std::to_string(index);
+  if (record.is_object()) {
+    auto it = record.find("key");
+    if (it != record.end() && it->is_string()) name += " (\"" + it->get<std::string>() + "\")";
+  }
+  return name;
+}
+
+}  // namespace
+
+AircraftSpec AircraftSpec::fromJson(const json& r) {
+  if (!r.is_object()) throw std::runtime_error("an aircraft record must be an object");
+  try {
+    AircraftSpec s;
+    s.key = text(r, "key", "key");
+    if (s.key.empty() || !std::all_of(s.key.begin(), s.key.end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
+      throw FieldError("field key \"" + s.key + "\" must be lower-case letters and digits");
+    s.title = text(r, "title", "title");
+    if (s.title.empty()) throw FieldError("field title is empty");
+    s.family = text(r, "family", "family");
+    s.aircraftFamily = text(r, "aircraftFamily", "aircraftFamily");
+    s.archetype = choice(r, "archetype", "archetype", kArchetypes);
+    const std::string scale = text(r, "scale", "scale");
+    if (scale != "model" && scale != "scale")
+      throw FieldError("field scale is \"" + scale + "\", not one of model, scale");
+    s.scaleModel = scale == "scale";
+    s.wingspanM = number(r, "wingspanM", "wingspanM", 0.05f, 50.0f);
+    s.lengthM = number(r, "lengthM", "lengthM", 0.05f, 50.0f);
+    s.massKg = number(r, "massKg", "massKg", 0.001f, 10000.0f);
+
+    const json& w = object(r, "wing", "wing");
+    s.wing.position = choice(w, "wing.position", "position", kWingPositions);
+    s.wing.sweepDeg = number(w, "wing.sweepDeg", "sweepDeg", -60.0f, 80.0f);
+    s.wing.dihedralDeg = number(w, "wing.dihedralDeg", "dihedralDeg", -30.0f, 45.0f);
+    s.wing.rootChordM = number(w, "wing.rootChordM", "rootChordM", 0.005f, 50.0f);
+    s.wing.tipChordM = number(w, "wing.tipChordM", "tipChordM", 0.001f, 50.0f);
+    s.wing.planform = choice(w, "wing.planform", "planform", kPlanforms);
+    s.wing.count = integer(w, "wing.count", "count", 1, 3);
+
+    s.tail = choice(r, "tail", "tail", kTails);
+
+    const json& e = object(r, "engine", "engine");
+    s.engine.kind = choice(e, "engine.kind", "kind", kEngineKinds);
+    s.engine.count = integer(e, "engine.count", "count", 0, 8);
+    s.engine.thrustN = number(e, "engine.thrustN", "thrustN", 0.0f, 1.0e6f);
+    s.engine.propDiameterM = number(e, "engine.propDiameterM", "propDiameterM", 0.0f, 10.0f);
+    s.engine.propBlades = integer(e, "engine.propBlades", "propBlades", 0, 5);
+    if (s.engine.propBlades == 1) throw FieldError("field engine.propBlades is 1; a propeller has 2 to 5 blades");
+    if ((s.engine.count == 0) != (s.engine.kind == EngineKind::None))
+      throw FieldError("field engine.count is " + std::to_string(s.engine.count) +
+                       "; 0 goes with kind \"none\" and only with it");
+
+    s.topSpeedKmh = number(r, "topSpeedKmh", "topSpeedKmh", 1.0f, 5000.0f);
+
+    const json& g = object(r, "gear", "gear");
+    s.gear.layout = choice(g, "gear.layout", "layout", kGearLayouts);
+    s.gear.retracts = boolean(g, "gear.retracts", "retracts");
+    if (s.gear.retracts && s.gear.layout != GearLayout::Tricycle && s.gear.layout != GearLayout::Taildragger)
+      throw FieldError("field gear.retracts is true for a layout without wheels to retract");
+
+    s.flapSteps = integer(r, "flapSteps", "flapSteps", 0, 3);
+    s.smoke = boolean(r, "smoke", "smoke");
+    s.startAngleDeg = number(r, "startAngleDeg", "startAngleDeg", -10.0f, 90.0f);
+
+    const json& c = object(r, "colors", "colors");
+    s.colors.primary = colour(c, "colors.primary", "primary");
+    s.colors.secondary = colour(c, "colors.secondary", "secondary");
+    s.colors.trim = colour(c, "colors.trim", "trim");
+    s.markings = choice(r, "markings", "markings", kMarkings);
+    return s;
+  } catch (const json::exception& ex) {
+    throw std::runtime_error(ex.what());
+  }
+}
+
+bool AircraftSpec::hasPropeller() const {
+  const bool propKind =
+      engine.kind == EngineKind::Glow || engine.kind == EngineKind::Gas || engine.kind == EngineKind::Electric;
+  return propKind && engine.count > 0 && engine.propDiameterM > 0.0f;
+}
+
+std::vector<AircraftSpec> parseAircraftTable(std::string_view jsonText, std::string_view sourceName) {
+  const std::string source(sourceName);
+  json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+  if (doc.is_discarded()) throw std::runtime_error(source + ": not valid JSON");
+  if (!doc.is_object()) throw std::runtime_error(source + ": the top level must be an object");
+  auto version = doc.find("version");
+  if (version == doc.end() || !version->is_number_integer() || version->get<long long>() != 1)
+    throw std::runtime_error(source + ": format version " + (version == doc.end() ? "missing" : version->dump()) +
+                             ", only 1 is read");
+  auto list = doc.find("aircraft");
+  if (list == doc.end() || !list->is_array()) throw std::runtime_error(source + ": \"aircraft\" must be an array");
+
+  std::vector<AircraftSpec> table;
+  table.reserve(list->size());
+  std::set<std::string> keys;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const json& record = (*list)[i];
+    try {
+      table.push_back(AircraftSpec::fromJson(record));
+    } catch (const std::exception& ex) {
+      throw std::runtime_error(source + ": " + recordName(record, i) + ": " + ex.what());
+    }
+    if (!keys.insert(table.back().key).second)
+      throw std::runtime_error(source + ": " + recordName(record, i) + ": key repeats an earlier record");
+  }
+  return table;
+}
+
+std::vector<AircraftSpec> loadAircraftTable(const std::filesystem::path& path) {
+  auto bytes = eng::files::readAll(path);
+  if (!bytes) throw std::runtime_error(path.string() + ": cannot be read");
+  return parseAircraftTable(*bytes, path.string());
+}
+
+const AircraftSpec* findAircraftSpec(const std::vector<AircraftSpec>& table, std::string_view key) {
+  for (const AircraftSpec& s : table)
+    if (s.key == key) return &s;
+  return nullptr;
+}
+
+}  // namespace content

@@ -1,0 +1,151 @@
+#include "content/aircraft/AircraftSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using content::AircraftSpec;
+using json = nlohmann::json;
+
+const std::filesystem::path kTable = std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json";
+
+// The message of what `f` throws, or "" when it does not throw.
+std::string errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+json goodRecord() {
+  return json::parse(R"({
+    "key": "testplane", "title": "Test Plane", "family": "packtrainer", "aircraftFamily": "TRAINER",
+    "archetype": "prop_high_wing", "scale": "model", "wingspanM": 1.6, "lengthM": 1.3, "massKg": 2.05,
+    "wing": {"position": "high", "sweepDeg": 0, "dihedralDeg": 3, "rootChordM": 0.267, "tipChordM": 0.267,
+             "planform": "rectangular", "count": 1},
+    "tail": "conventional",
+    "engine": {"kind": "electric", "count": 1, "thrustN": 14.1, "propDiameterM": 0.3, "propBlades": 2},
+    "topSpeedKmh": 80, "gear": {"layout": "tricycle", "retracts": false}, "flapSteps": 1, "smoke": false,
+    "startAngleDeg": 0, "colors": {"primary": "#FFFFFF", "secondary": "#E4002B", "trim": "#1F3C88"},
+    "markings": "none"})");
+}
+
+std::string tableOf(const json& record) { return json{{"version", 1}, {"aircraft", json::array({record})}}.dump(); }
+
+TEST(AircraftSpecTest, LoadsTheWholeTableInKeyOrder) {
+  const auto table = content::loadAircraftTable(kTable);
+  ASSERT_EQ(table.size(), 144u);
+  EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.key < b.key; }));
+  for (const auto& s : table) {
+    EXPECT_GT(s.wingspanM, 0.0f) << s.key;
+    EXPECT_EQ(s.engine.count > 0, s.engine.kind != AircraftSpec::EngineKind::None) << s.key;
+    // A propeller exactly where the record gives one a diameter and a kind that turns it.
+    const bool turns = s.engine.kind == AircraftSpec::EngineKind::Glow ||
+                       s.engine.kind == AircraftSpec::EngineKind::Gas ||
+                       s.engine.kind == AircraftSpec::EngineKind::Electric;
+    EXPECT_EQ(s.hasPropeller(), turns && s.engine.propDiameterM > 0.0f) << s.key;
+  }
+}
+
+TEST(AircraftSpecTest, ReadsEveryFieldOfARecord) {
+  const auto table = content::loadAircraftTable(kTable);
+  const AircraftSpec* s = content::findAircraftSpec(table, "spitfire");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->title, "Supermarine Spitfire");
+  EXPECT_EQ(s->archetype, AircraftSpec::Archetype::PropLowWing);
+  EXPECT_TRUE(s->scaleModel);
+  EXPECT_FLOAT_EQ(s->wingspanM, 1.5f);
+  EXPECT_FLOAT_EQ(s->lengthM, 1.22f);
+  EXPECT_EQ(s->wing.planform, AircraftSpec::Planform::Elliptical);
+  EXPECT_EQ(s->wing.position, AircraftSpec::WingPosition::Low);
+  EXPECT_FLOAT_EQ(s->wing.tipChordM, 0.095f);
+  EXPECT_EQ(s->engine.propBlades, 4);
+  EXPECT_EQ(s->gear.layout, AircraftSpec::GearLayout::Taildragger);
+  EXPECT_TRUE(s->gear.retracts);
+  EXPECT_EQ(s->markings, AircraftSpec::Marking::Raf);
+  EXPECT_EQ(s->colors.primary, (eng::Color32{0x4A, 0x5A, 0x3A, 255}));
+  EXPECT_EQ(content::findAircraftSpec(table, "nosuchplane"), nullptr);
+
+  const AircraftSpec* concorde = content::findAircraftSpec(table, "concorde");
+  ASSERT_NE(concorde, nullptr);
+  EXPECT_EQ(concorde->title, "A\xC3\xA9rospatiale Concorde");
+}
+
+TEST(AircraftSpecTest, RejectsBadRecordsNamingRecordAndField) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"missing field", [](json& r) { r.erase("lengthM"); }, "missing field lengthM"},
+      {"missing nested field", [](json& r) { r["wing"].erase("planform"); }, "missing field wing.planform"},
+      {"text for a number", [](json& r) { r["massKg"] = "heavy"; }, "massKg must be a number"},
+      {"unknown archetype", [](json& r) { r["archetype"] = "zeppelin"; }, "archetype is \"zeppelin\""},
+      {"unknown marking", [](json& r) { r["markings"] = "pirate"; }, "markings"},
+      {"negative span", [](json& r) { r["wingspanM"] = -1.0; }, "wingspanM"},
+      {"four wings", [](json& r) { r["wing"]["count"] = 4; }, "wing.count"},
+      {"fractional flaps", [](json& r) { r["flapSteps"] = 1.5; }, "flapSteps must be a whole number"},
+      {"bad colour", [](json& r) { r["colors"]["trim"] = "#12345G"; }, "colors.trim"},
+      {"short colour", [](json& r) { r["colors"]["primary"] = "#FFF"; }, "colors.primary"},
+      {"one blade", [](json& r) { r["engine"]["propBlades"] = 1; }, "engine.propBlades"},
+      {"engineless kind with engines", [](json& r) { r["engine"]["kind"] = "none"; }, "engine.count"},
+      {"retracting floats",
+       [](json& r) {
+         r["gear"] = {{"layout", "floats"}, {"retracts", true}};
+       },
+       "gear.retracts"},
+      {"key with capitals", [](json& r) { r["key"] = "TestPlane"; }, "field key"},
+      {"scale neither", [](json& r) { r["scale"] = "toy"; }, "field scale"},
+  };
+  for (const Case& c : cases) {
+    json r = goodRecord();
+    c.spoil(r);
+    const std::string error = errorOf([&] { content::parseAircraftTable(tableOf(r), "t.json"); });
+    EXPECT_NE(error.find("t.json: record 0"), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_EQ(errorOf([&] { content::parseAircraftTable(tableOf(goodRecord()), "t.json"); }), "");
+}
+
+TEST(AircraftSpecTest, RejectsBadFiles) {
+  const json twice = {{"version", 1}, {"aircraft", json::array({goodRecord(), goodRecord()})}};
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"version\": 1,", "not valid JSON"},
+      {"an array", "[]", "top level"},
+      {"another version", R"({"version": 2, "aircraft": []})", "format version 2"},
+      {"no version", R"({"aircraft": []})", "format version missing"},
+      {"no list", R"({"version": 1, "aircraft": {}})", "\"aircraft\" must be an array"},
+      {"record not an object", R"({"version": 1, "aircraft": [3]})", "record 0"},
+      {"repeated key", twice.dump(), "record 1 (\"testplane\"): key repeats"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = errorOf([&] { content::parseAircraftTable(c.text, "t.json"); });
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << c.what << ": " << error;
+  }
+
+  balsa::test::TempDir dir;
+  const std::string missing = errorOf([&] { content::loadAircraftTable(dir / "absent.json"); });
+  EXPECT_NE(missing.find("absent.json: cannot be read"), std::string::npos) << missing;
+  balsa::test::writeFile(dir / "one.json", tableOf(goodRecord()));
+  EXPECT_EQ(content::loadAircraftTable(dir / "one.json").front().key, "testplane");
+}
+
+}  // namespace
