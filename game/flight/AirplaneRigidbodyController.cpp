@@ -1,0 +1,11 @@
+#include "game/flight/AirplaneRigidbodyController.h"
+
+namespace Ventrix {
+
+void AirplaneRigidbodyController::start() { rBody = getComponent<eng::Rigidbody>(); }
+
+void AirplaneRigidbodyController::fixedUpdate() {
+  if (rBody) ApplyPhysics();
+}
+
+}  // namespace Ventrix
