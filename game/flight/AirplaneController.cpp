@@ -51,7 +51,9 @@ Vector3 AirplaneController::meanWheelPositionInBodyFrame(bool& found) const {
   found = count > 0;
   if (!found) return Vector3::zero();
   const Vector3 world = sum / static_cast<float>(count);
-  return rBody->rotation().inverse() * (world - rBody->position());
+  // The transform, not the body: a pose set just before start reaches the body only at the next step.
+  const eng::Transform& pivot = transform();
+  return pivot.rotation().inverse() * (world - pivot.position());
 }
 
 void AirplaneController::ApplyPhysics() {

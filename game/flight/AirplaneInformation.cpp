@@ -1,6 +1,7 @@
 #include "game/flight/AirplaneInformation.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/flight/AirplaneAerodynamics.h"
 #include "game/flight/AirplaneController.h"

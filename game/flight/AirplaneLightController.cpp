@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace Ventrix {
 

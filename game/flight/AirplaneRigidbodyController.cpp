@@ -1,5 +1,7 @@
 #include "game/flight/AirplaneRigidbodyController.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace Ventrix {
 
 void AirplaneRigidbodyController::start() { rBody = getComponent<eng::Rigidbody>(); }
