@@ -23,9 +23,10 @@ void AirplaneCameraController::fixedUpdate() {
 void AirplaneCameraController::ControlCamera() {
   eng::Transform& camera = transform();
   eng::RaycastHit hit;
-  // The height only ever rises: a camera that once dipped keeps the clearance it gained.
+  // The height only ever rises: a camera that once dipped keeps the clearance it gained, also while it
+  // climbs back through the clearance band.
   if (eng::Physics::raycast(camera.position(), Vector3::down(), hit) && hit.distance < minHeightFromGround)
-    height = originalHeight + (minHeightFromGround - hit.distance);
+    height = eng::math::max(height, originalHeight + (minHeightFromGround - hit.distance));
 
   const eng::Transform& aircraft = target->transform();
   const Vector3 desired = aircraft.position() - aircraft.forward() * distance + Vector3::up() * height;
