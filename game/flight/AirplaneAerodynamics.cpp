@@ -48,12 +48,13 @@ void AirplaneAerodynamics::InitAero(eng::Rigidbody* rb, AirplaneInput* record) {
   maxMPH = maxSpeedIsMPH ? maxSpeed : maxSpeed * kmToMiles;
   dragFactorInitial = dragFactor;
   maxMetersPerSecond = maxMPH / metersToMiles;
+  // Later inits find the damping this component wrote itself; the configured values stay.
+  if (rb && !dampingCaptured) {
+    startDrag = rb->drag();
+    startAngularDrag = rb->angularDrag();
+    dampingCaptured = true;
+  }
   if (!defaultConfigured) {
-    // Later inits find the damping this component wrote itself; the configured values stay.
-    if (rb) {
-      startDrag = rb->drag();
-      startAngularDrag = rb->angularDrag();
-    }
     defaultPitchSpeed = pitchSpeed;
     defaultRollSpeed = rollSpeed;
     defaultYawSpeed = yawSpeed;

@@ -113,6 +113,7 @@ class AirplaneAerodynamics : public AirplaneAerodynamicsInterface {
   float defaultYawSpeed = 0;
   float defaultYawSpeedOnFloor = 0;
   bool defaultConfigured = false;
+  bool dampingCaptured = false;  // startDrag and startAngularDrag hold the body's configured damping
   // Multiplier of the vertical velocity: 0 pins the aircraft to the runway.
   float linearYFixer = 0;
   float flapFinal = 0;

@@ -15,7 +15,7 @@ class AirplaneAerodynamicsInterface : public eng::Behaviour {
 
   // Forward-and-sideways speed, 0..maxMPH.
   float mph = 0;
-  // The body's damping as configured, captured once at the first init.
+  // The body's damping as configured, captured at the first init with a body.
   float startDrag = 0;
   float startAngularDrag = 0;
   float maxMetersPerSecond = 0;
