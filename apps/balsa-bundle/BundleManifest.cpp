@@ -1,7 +1,7 @@
 #include "apps/balsa-bundle/BundleManifest.h"
 
-#include <nlohmann/json.hpp>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Files.h"

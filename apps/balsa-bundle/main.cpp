@@ -19,7 +19,8 @@
 namespace {
 
 int usage(const std::string& why) {
-  std::fprintf(stderr, "balsa-bundle: %s\nUsage: balsa-bundle --manifest FILE --out FOLDER [--scramble] [--stamp FILE]\n",
+  std::fprintf(stderr,
+               "balsa-bundle: %s\nUsage: balsa-bundle --manifest FILE --out FOLDER [--scramble] [--stamp FILE]\n",
                why.c_str());
   return 2;
 }

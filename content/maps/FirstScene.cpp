@@ -7,9 +7,8 @@
 namespace content {
 
 void registerFirstScene(eng::Engine& engine) {
-  engine.sceneRegistry().add(kFirstScene, [](eng::Scene& scene) {
-    scene.createRoot("VXFirstScene").addComponent<VXFirstScene>();
-  });
+  engine.sceneRegistry().add(kFirstScene,
+                             [](eng::Scene& scene) { scene.createRoot("VXFirstScene").addComponent<VXFirstScene>(); });
 }
 
 }  // namespace content

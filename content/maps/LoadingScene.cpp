@@ -45,9 +45,8 @@ void buildLoadingScene(eng::Scene& scene) {
   eng::RectTransform& background = place(canvasRt, "Background", {0, 0}, {1, 1}, {0, 0});
   background.gameObject().addComponent<eng::Image>().setColor(eng::Color(0.07f, 0.11f, 0.16f, 1));
 
-  eng::Text& percentage =
-      label(place(canvasRt, "Percentage", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 120}, {0, 60}), "0%", 72,
-            eng::TextAnchor::MiddleCenter);
+  eng::Text& percentage = label(place(canvasRt, "Percentage", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 120}, {0, 60}), "0%",
+                                72, eng::TextAnchor::MiddleCenter);
 
   eng::RectTransform& barBack = place(canvasRt, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 28}, {0, -40});
   barBack.gameObject().addComponent<eng::Image>().setColor(eng::Color(0.2f, 0.25f, 0.3f, 1));
@@ -59,8 +58,8 @@ void buildLoadingScene(eng::Scene& scene) {
   bar.setFillOrigin(eng::Image::OriginHorizontal::Left);
   bar.setFillAmount(0);
 
-  eng::Text& version = label(place(canvasRt, "Version", {1, 0}, {1, 0}, {700, 60}, {-370, 50}), "", 28,
-                             eng::TextAnchor::LowerRight);
+  eng::Text& version =
+      label(place(canvasRt, "Version", {1, 0}, {1, 0}, {700, 60}, {-370, 50}), "", 28, eng::TextAnchor::LowerRight);
 
   eng::RectTransform& noticeRt = place(canvasRt, "MayTakeAwhile", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 80}, {0, -130});
   label(noticeRt, "Loading may take a while the first time, please wait...", 34, eng::TextAnchor::MiddleCenter);

@@ -49,7 +49,8 @@ bool AssetBundle::write(const std::vector<Asset>& assets, std::string& out, std:
   for (const Asset& a : assets) {
     if (a.name.empty() || a.name.size() > kMaxNameLength) return fail(error, "an asset name must hold 1 to 1024 bytes");
     if (!names.insert(a.name).second) return fail(error, "two assets are named \"" + a.name + "\"");
-    if (a.kind != AssetKind::Texture && a.kind != AssetKind::Text) return fail(error, "unknown kind of \"" + a.name + "\"");
+    if (a.kind != AssetKind::Texture && a.kind != AssetKind::Text)
+      return fail(error, "unknown kind of \"" + a.name + "\"");
     body.push_back(static_cast<char>(a.kind));
     putInt(body, a.name.size(), 2);
     body += a.name;

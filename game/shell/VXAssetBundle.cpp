@@ -142,9 +142,8 @@ std::shared_ptr<AssetBundleRequest> VXAssetBundle::loadAssetAsync(
     }
     auto request = std::make_shared<AssetBundleRequest>();
     if (onCompleted)
-      request->completed.add([cb = std::move(onCompleted)](eng::AsyncOperation& op) {
-        cb(static_cast<AssetBundleRequest&>(op).asset);
-      });
+      request->completed.add(
+          [cb = std::move(onCompleted)](eng::AsyncOperation& op) { cb(static_cast<AssetBundleRequest&>(op).asset); });
     eng::Engine& engine = eng::engine();
     engine.routines().start(completeNextFrame(request, makeAsset(*bundle, type, assetName)), 0, "VXAssetBundle",
                             engine.clock());

@@ -105,8 +105,7 @@ void VXParticleSystemExtension::Set3DStartRotation(PS& ps, float x, float y, flo
 void VXParticleSystemExtension::Set3DStartRotation(PS& ps, Vector2 x, Vector2 y, Vector2 z) {
   Set3DStartRotation(ps, x.x, x.y, y.x, y.y, z.x, z.y);
 }
-void VXParticleSystemExtension::Set3DStartRotation(PS& ps, float x1, float x2, float y1, float y2, float z1,
-                                                   float z2) {
+void VXParticleSystemExtension::Set3DStartRotation(PS& ps, float x1, float x2, float y1, float y2, float z1, float z2) {
   if (allZero(x1, x2, y1, y2, z1, z2)) {
     ps.main.startRotation3D = false;
     return;
@@ -214,13 +213,13 @@ void VXParticleSystemExtension::SetRotationOverLifetime(PS& ps, float x1, float 
 }
 
 void VXParticleSystemExtension::SetShapeModuleEnabled(PS& ps, bool enabled) { ps.shape.enabled = enabled; }
-void VXParticleSystemExtension::SetShapeShape(PS& ps, eng::ParticleSystemShapeType shape) { ps.shape.shapeType = shape; }
+void VXParticleSystemExtension::SetShapeShape(PS& ps, eng::ParticleSystemShapeType shape) {
+  ps.shape.shapeType = shape;
+}
 void VXParticleSystemExtension::SetShapeScale(PS& ps, float x, float y, float z) { ps.shape.scale = {x, y, z}; }
 void VXParticleSystemExtension::SetShapeScale(PS& ps, const eng::Vector3& scale) { ps.shape.scale = scale; }
 void VXParticleSystemExtension::SetShapePosition(PS& ps, float x, float y, float z) { ps.shape.position = {x, y, z}; }
-void VXParticleSystemExtension::SetShapePosition(PS& ps, const eng::Vector3& position) {
-  ps.shape.position = position;
-}
+void VXParticleSystemExtension::SetShapePosition(PS& ps, const eng::Vector3& position) { ps.shape.position = position; }
 
 void VXParticleSystemExtension::twoGradients(PS& ps) {
   ps.colorOverLifetime.enabled = true;

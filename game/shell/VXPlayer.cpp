@@ -25,8 +25,8 @@ void VXPlayer::update() {
   const eng::Vector3 angles = (transform().rotation().inverse() * look).eulerAngles();
   const float pitch = signedAngle(angles.x);
   const float yaw = signedAngle(angles.y);
-  headBone->setLocalEulerAngles({eng::math::clamp(pitch, -maxHeadPitch, maxHeadPitch),
-                                 eng::math::clamp(yaw, -maxHeadYaw, maxHeadYaw), 0});
+  headBone->setLocalEulerAngles(
+      {eng::math::clamp(pitch, -maxHeadPitch, maxHeadPitch), eng::math::clamp(yaw, -maxHeadYaw, maxHeadYaw), 0});
   if (eng::math::abs(yaw) > maxHeadYaw - 5) turnBody(yaw);
 }
 

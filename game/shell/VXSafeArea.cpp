@@ -23,8 +23,7 @@ void VXSafeArea::awake() {
   rectTransform = dynamic_cast<eng::RectTransform*>(&transform());
   recordReferenceResolution();
   if (eng::Canvas* c = canvas.get(); c && !c->worldCamera && wantedCanvasCamera) c->worldCamera = wantedCanvasCamera;
-  if (transform().childCount() > 0)
-    safeAreaTransform = dynamic_cast<eng::RectTransform*>(&transform().child(0));
+  if (transform().childCount() > 0) safeAreaTransform = dynamic_cast<eng::RectTransform*>(&transform().child(0));
   if (!screenChangeVarsInitialized) {
     lastOrientation = eng::Screen::orientation();
     lastResolution = {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
@@ -87,8 +86,8 @@ eng::Vector2 VXSafeArea::SafeAreaSize() const {
 }
 
 eng::Vector2 VXSafeArea::GetReferenceResolution() const {
-  eng::log::info(gameObject().name() + " -> GetReferenceResolution() wantedReferenceResolution: " +
-                 vectorText(wantedReferenceResolution));
+  eng::log::info(gameObject().name() +
+                 " -> GetReferenceResolution() wantedReferenceResolution: " + vectorText(wantedReferenceResolution));
   return wantedReferenceResolution;
 }
 

@@ -48,10 +48,9 @@ class BuildListTest : public ::testing::Test {
 
 TEST_F(BuildListTest, FirstLoadingStartThenEverySceneMemberAndTheTestScene) {
   const std::vector<std::string> expected{
-      "FirstScene",          "LoadingScene",        "StartScene",          "SCENE_MAP_1",
-      "SCENE_MAP_2",         "SCENE_MAP_3",         "SCENE_MAP_4",         "SCENE_MAP_1_DETAILS",
-      "SCENE_MAP_2_DETAILS", "SCENE_MAP_3_DETAILS", "SCENE_MAP_4_DETAILS", "SCENE_MAP_TEST",
-      "MENU_SCENE",          "CUSTOMIZATION_SCENE", "VXToolsTestScene"};
+      "FirstScene",          "LoadingScene",   "StartScene",          "SCENE_MAP_1",         "SCENE_MAP_2",
+      "SCENE_MAP_3",         "SCENE_MAP_4",    "SCENE_MAP_1_DETAILS", "SCENE_MAP_2_DETAILS", "SCENE_MAP_3_DETAILS",
+      "SCENE_MAP_4_DETAILS", "SCENE_MAP_TEST", "MENU_SCENE",          "CUSTOMIZATION_SCENE", "VXToolsTestScene"};
   EXPECT_EQ(engine.sceneRegistry().buildList(), expected);
 }
 

@@ -64,6 +64,8 @@ struct DamageCase {
   const char* why;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
+
 class AssetBundleDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(AssetBundleDamageTest, DamagedFilesAreRefused) {

@@ -16,6 +16,8 @@ struct UnsignedCase {
   const char* text;
 };
 
+void PrintTo(const UnsignedCase& c, std::ostream* os) { *os << c.value << " base " << c.base << " pad " << c.pad; }
+
 class ConcatUnsignedTest : public ::testing::TestWithParam<UnsignedCase> {};
 
 TEST_P(ConcatUnsignedTest, RightAlignedInItsField) {
@@ -36,6 +38,8 @@ struct SignedCase {
   int pad;
   const char* text;
 };
+
+void PrintTo(const SignedCase& c, std::ostream* os) { *os << c.value << " pad " << c.pad; }
 
 class ConcatSignedTest : public ::testing::TestWithParam<SignedCase> {};
 
@@ -77,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{-0.5f, 1, 0, "-0.5"}, FloatCase{-0.001f, 2, 0, "0.00"}, FloatCase{-0.4f, 0, 0, "0"},
                       FloatCase{0.0f, 5, 0, "0.00000"}, FloatCase{12.5f, 1, 4, "0012.5"},
                       FloatCase{-7.25f, 2, 3, "-007.25"}, FloatCase{-2147483648.0f, 0, 0, "-2147483648"},
-                      FloatCase{-2147483648.0f, 1, 0, "-2147483648.0"}, FloatCase{1.5f, 20, 0, "1.50000000000000000000"},
-                      FloatCase{0.1f, 12, 0, "0.100000001490"}, FloatCase{3e20f, 2, 0, "300000006012263202816.00"},
+                      FloatCase{-2147483648.0f, 1, 0, "-2147483648.0"},
+                      FloatCase{1.5f, 20, 0, "1.50000000000000000000"}, FloatCase{0.1f, 12, 0, "0.100000001490"},
+                      FloatCase{3e20f, 2, 0, "300000006012263202816.00"},
                       FloatCase{-3e20f, 0, 24, "-000300000006012263202816"}));
 
 TEST(StringBuilderExtensionTest, DefaultPlacesAreFiveAndEveryConcatReturnsTheBuilder) {

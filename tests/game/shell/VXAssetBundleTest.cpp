@@ -81,9 +81,11 @@ TEST_F(VXAssetBundleTest, MissingBundleOrAssetIsLoggedAndGivesNothing) {
   eng::log::Capture log;
   EXPECT_EQ(VXAssetBundle::LoadAssetFromAssetBundle<eng::TextAsset>(logical("/absent"), "A"), nullptr);
   EXPECT_TRUE(log.contains(eng::log::Level::Error, "[VXAssetBundle|GetAssetBundle] "));
-  EXPECT_TRUE(log.contains(eng::log::Level::Error, "asset is NULL: A | assetBundlePath: " + logical("/absent.resource")));
+  EXPECT_TRUE(
+      log.contains(eng::log::Level::Error, "asset is NULL: A | assetBundlePath: " + logical("/absent.resource")));
   EXPECT_EQ(VXAssetBundle::LoadAssetFromAssetBundle<eng::TextAsset>(logical("/pack"), "B"), nullptr);
-  EXPECT_TRUE(log.contains(eng::log::Level::Error, "[VXAssetBundle|LoadAssetFromAssetBundleAsync] assetName: B not exist"));
+  EXPECT_TRUE(
+      log.contains(eng::log::Level::Error, "[VXAssetBundle|LoadAssetFromAssetBundleAsync] assetName: B not exist"));
   // A failed load is not cached: shipping the file later makes it load.
   ship("/absent", {{Kind::Text, "A", "late"}});
   EXPECT_TRUE(VXAssetBundle::LoadAssetFromAssetBundle<eng::TextAsset>(logical("/absent"), "A"));

@@ -37,6 +37,8 @@ struct BadCase {
   const char* where;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.where; }
+
 class VXBuildConfigErrorTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(VXBuildConfigErrorTest, NamesWhatIsWrong) {

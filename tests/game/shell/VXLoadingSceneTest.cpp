@@ -93,9 +93,8 @@ TEST_P(NamedLoadTest, NameDecidesTheTarget) {
 // A name outside the build would leave the player in the loading screen for ever: it is logged and
 // the start scene loads instead.
 INSTANTIATE_TEST_SUITE_P(Table, NamedLoadTest,
-                         ::testing::Values(NameCase{"SCENE_MAP_1", "SCENE_MAP_1", false},
-                                           NameCase{"", "Start", false}, NameCase{"   ", "Start", false},
-                                           NameCase{"NO_SUCH_SCENE", "Start", true},
+                         ::testing::Values(NameCase{"SCENE_MAP_1", "SCENE_MAP_1", false}, NameCase{"", "Start", false},
+                                           NameCase{"   ", "Start", false}, NameCase{"NO_SUCH_SCENE", "Start", true},
                                            NameCase{" MENU_SCENE ", "Start", true}));
 
 TEST_F(LoadingTest, ColdStartWritesTheDeviceLogWithoutTheUniqueIdentifier) {
@@ -180,13 +179,16 @@ TEST_F(LoadingTest, RealLoadShowsRisingProgress) {
   engine.sceneRegistry().setBuildList({"FirstScene", "LoadingScene", "Start", "Slow"});
   Widgets w = widgets();
   std::vector<std::string> labels;
+  bool noticeShown = false;
   engine.sceneRegistry().add("Shown", [&](eng::Scene& s) { s.addRoot(std::move(w.root)); });
   eng::scenes().loadScene("Shown");
   VXLoadingScene::nextSceneName = "Slow";
+  // The widgets go with their scene once "Slow" replaces it.
   ASSERT_TRUE(runUntil([&] {
-    if (activeScene() == "Shown" && (labels.empty() || labels.back() != w.percentage->text()))
-      labels.push_back(w.percentage->text());
-    return activeScene() == "Slow";
+    if (activeScene() != "Shown") return activeScene() == "Slow";
+    if (labels.empty() || labels.back() != w.percentage->text()) labels.push_back(w.percentage->text());
+    noticeShown = w.notice->activeSelf();
+    return false;
   }));
   // Before its start the label still holds the scene's own text.
   labels.erase(std::remove(labels.begin(), labels.end(), std::string()), labels.end());
@@ -195,7 +197,7 @@ TEST_F(LoadingTest, RealLoadShowsRisingProgress) {
   for (std::size_t i = 1; i < labels.size(); ++i)
     EXPECT_LT(std::stoi(labels[i - 1]), std::stoi(labels[i])) << labels[i - 1] << " then " << labels[i];
   EXPECT_GE(std::stoi(labels.back()), 72);
-  EXPECT_TRUE(w.notice->activeSelf());
+  EXPECT_TRUE(noticeShown);
 }
 
 TEST_F(LoadingTest, MoreThanOneLoadedSceneStopsTheLoad) {

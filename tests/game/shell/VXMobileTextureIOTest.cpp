@@ -80,13 +80,13 @@ TEST_P(SaveRefusedTest, NothingIsWritten) {
 }
 
 // Names are single file names: separators and ".." are refused before the file system sees them.
-INSTANTIATE_TEST_SUITE_P(Table, SaveRefusedTest,
-                         ::testing::Values(RefusedCase{"", "paint", ""}, RefusedCase{"y", "", ""},
-                                           RefusedCase{"y", "   ", ""},
-                                           RefusedCase{"y", "../streaming/paint", "Erro ao gerar caminho persistente: "},
-                                           RefusedCase{"y", "sub/paint", "Erro ao gerar caminho persistente: "},
-                                           RefusedCase{"y", "sub\\paint", "Erro ao gerar caminho persistente: "},
-                                           RefusedCase{"y", "..", "Erro ao gerar caminho persistente: "}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveRefusedTest,
+    ::testing::Values(RefusedCase{"", "paint", ""}, RefusedCase{"y", "", ""}, RefusedCase{"y", "   ", ""},
+                      RefusedCase{"y", "../streaming/paint", "Erro ao gerar caminho persistente: "},
+                      RefusedCase{"y", "sub/paint", "Erro ao gerar caminho persistente: "},
+                      RefusedCase{"y", "sub\\paint", "Erro ao gerar caminho persistente: "},
+                      RefusedCase{"y", "..", "Erro ao gerar caminho persistente: "}));
 
 TEST_F(TextureIOTest, NulInANameIsRefused) {
   eng::log::Capture log;

@@ -13,6 +13,8 @@ struct ConstantsCase {
   float min, max;
 };
 
+void PrintTo(const ConstantsCase& c, std::ostream* os) { *os << "(" << c.a << ", " << c.b << ")"; }
+
 class CurveConstantsTest : public ::testing::TestWithParam<ConstantsCase> {};
 
 TEST_P(CurveConstantsTest, EqualValuesGiveAConstantOthersARange) {

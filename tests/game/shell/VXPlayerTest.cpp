@@ -36,8 +36,8 @@ class VXPlayerTest : public ::testing::Test {
   eng::Transform& targetAt(float yaw, float pitch, float distance = 50) {
     const float y = yaw * eng::math::kDeg2Rad, p = pitch * eng::math::kDeg2Rad;
     eng::GameObject& t = eng::GameObject::create("Aircraft");
-    t.transform().setPosition({distance * std::cos(p) * std::sin(y), 1.7f + distance * std::sin(p),
-                               distance * std::cos(p) * std::cos(y)});
+    t.transform().setPosition(
+        {distance * std::cos(p) * std::sin(y), 1.7f + distance * std::sin(p), distance * std::cos(p) * std::cos(y)});
     return t.transform();
   }
   void frame() { engine.frame(1.0 / 60); }
@@ -50,6 +50,8 @@ struct LookCase {
   float headYaw, headPitch;
   bool bodyTurns;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << "yaw " << c.yaw << " pitch " << c.pitch; }
 
 class LookTest : public VXPlayerTest, public ::testing::WithParamInterface<LookCase> {};
 

@@ -29,6 +29,8 @@ struct AreaCase {
   eng::Vector2 min, max;
 };
 
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " safe " << c.safe; }
+
 class SafeAreaFitTest : public SafeAreaTest, public ::testing::WithParamInterface<AreaCase> {};
 
 TEST_P(SafeAreaFitTest, ContentAnchorsCoverTheSafeArea) {

@@ -29,6 +29,8 @@ struct HistoryCase {
   std::vector<S> history;
 };
 
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.from << " to " << eng::text::enumName(c.to); }
+
 class HistoryTest : public ListenerTest, public ::testing::WithParamInterface<HistoryCase> {};
 
 TEST_P(HistoryTest, FirstRequestRecordsTheSceneLeftWhenItHasASceneName) {

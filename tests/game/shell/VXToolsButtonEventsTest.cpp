@@ -13,6 +13,8 @@ struct HookCase {
   const char* call;
 };
 
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.call; }
+
 class ButtonEventsTest : public ShellFixture, public ::testing::WithParamInterface<HookCase> {};
 
 TEST_P(ButtonEventsTest, EachActionReachesItsService) {

@@ -36,7 +36,8 @@ TEST_F(VXToolsTest, FirstUseCreatesThePersistentToolkitFromItsModel) {
 #else
   const std::string environment = "editor";
 #endif
-  EXPECT_EQ(services->calls, (std::vector<std::string>{"startOnlineServices:" + environment, "startAds", "startSocial"}));
+  EXPECT_EQ(services->calls,
+            (std::vector<std::string>{"startOnlineServices:" + environment, "startAds", "startSocial"}));
   enter("SCENE_MAP_1");
   EXPECT_EQ(VXTools::Instance(), tools);  // survives scene loads
 }
@@ -82,6 +83,13 @@ struct FrameRateCase {
   int expected;
 };
 
+void PrintTo(const FrameRateCase& c, std::ostream* os) {
+  if (c.stored)
+    *os << "stored " << c.value;
+  else
+    *os << "not stored";
+}
+
 class TargetFrameRateTest : public VXToolsTest, public ::testing::WithParamInterface<FrameRateCase> {};
 
 TEST_P(TargetFrameRateTest, EverySceneLoadSetsTheStoredRateWithoutVSync) {
@@ -104,6 +112,8 @@ struct MenuCase {
   bool menu;
   bool menuOrLoading;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.scene << " (menu " << c.configuredMenu << ")"; }
 
 class MenuFlagTest : public VXToolsTest, public ::testing::WithParamInterface<MenuCase> {};
 
