@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -57,6 +65,26 @@ TEST(ApplicationTest, TheOpenersAnswerIsTheResult) {
   eng::Application::state().urlOpener = [](const std::string&) { return false; };
   EXPECT_FALSE(eng::Application::openURL("https://example.org"));
   EXPECT_EQ(eng::Application::state().openedUrls.size(), 1u);
+}
+
+// A stand-in xdg-open first on PATH writes each argument it gets on a line of its own.
+TEST(ApplicationTest, SystemOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
+  balsa::test::TempDir bin;
+  const std::filesystem::path record = bin / "args.txt";
+  balsa::test::writeFile(bin / "xdg-open",
+                         "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" " +
+                             record.string() + "\n");
+  ::chmod((bin / "xdg-open").c_str(), 0755);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.str() + ":" + oldPath).c_str(), 1);
+  const std::string url = "https://example.org/?q=a b;touch " + (bin / "injected").string() + "&$(id)";
+  const bool started = eng::Application::systemUrlOpener(url);
+  ::setenv("PATH", oldPath.c_str(), 1);
+  ASSERT_TRUE(started);
+  for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(balsa::test::readFile(record), url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(bin / "injected"));
 }
 
 TEST(ApplicationTest, BackgroundLoadingPriority) {
