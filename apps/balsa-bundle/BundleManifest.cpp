@@ -33,8 +33,8 @@ std::array<std::uint8_t, 4> colour(const json& value, const std::string& where) 
   return c;
 }
 
-std::string generatedTexture(const json& spec, const std::string& where) {
-  const json& size = spec.at("size");
+std::string generatedTexture(const json& def, const std::string& where) {
+  const json& size = def.at("size");
   if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer())
     throw Bad(where + ".size must be [width, height]");
   eng::png::Image image;
@@ -42,9 +42,9 @@ std::string generatedTexture(const json& spec, const std::string& where) {
   image.height = size[1].get<int>();
   if (image.width < 1 || image.height < 1 || image.width > 4096 || image.height > 4096)
     throw Bad(where + ".size must be 1..4096 each way");
-  const auto fill = colour(spec.at("fill"), where + ".fill");
-  const bool framed = spec.contains("border");
-  const auto border = framed ? colour(spec.at("border"), where + ".border") : fill;
+  const auto fill = colour(def.at("fill"), where + ".fill");
+  const bool framed = def.contains("border");
+  const auto border = framed ? colour(def.at("border"), where + ".border") : fill;
   constexpr int kFrame = 4;
   image.rgba.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
   for (int y = 0; y < image.height; ++y)
@@ -65,19 +65,19 @@ AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& fol
   AssetBundle::Asset asset;
   asset.name = entry.at("name").get<std::string>();
   if (entry.contains("texture")) {
-    const json& spec = entry.at("texture");
+    const json& def = entry.at("texture");
     asset.kind = AssetBundle::AssetKind::Texture;
-    if (spec.contains("file")) {
-      asset.data = readFile(folder / spec.at("file").get<std::string>());
+    if (def.contains("file")) {
+      asset.data = readFile(folder / def.at("file").get<std::string>());
       if (!eng::png::decode(asset.data)) throw Bad(where + ": the file is not a PNG image");
     } else {
-      asset.data = generatedTexture(spec, where + ".texture");
+      asset.data = generatedTexture(def, where + ".texture");
     }
   } else if (entry.contains("text")) {
-    const json& spec = entry.at("text");
+    const json& def = entry.at("text");
     asset.kind = AssetBundle::AssetKind::Text;
-    asset.data = spec.contains("file") ? readFile(folder / spec.at("file").get<std::string>())
-                                       : spec.at("value").get<std::string>();
+    asset.data = def.contains("file") ? readFile(folder / def.at("file").get<std::string>())
+                                       : def.at("value").get<std::string>();
   } else {
     throw Bad(where + " needs a \"texture\" or a \"text\"");
   }
