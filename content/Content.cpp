@@ -1,10 +1,20 @@
 #include "content/Content.h"
 
-#include "content/maps/PlaceholderScenes.h"
+#include "content/maps/BuildList.h"
+#include "content/maps/FirstScene.h"
+#include "content/maps/LoadingScene.h"
+#include "content/prefabs/ShellAssets.h"
 #include "engine/scene/Engine.h"
 
 namespace content {
 
-void registerAll(eng::Engine& engine) { registerPlaceholderScenes(engine); }
+void registerAll(eng::Engine& engine) {
+  registerShellAssets(engine);
+  registerFirstScene(engine);
+  registerLoadingScene(engine);
+  // The start scene (build index 2) stays a placeholder with its scene-change listener until the
+  // start router exists.
+  registerBuildList(engine);
+}
 
 }  // namespace content

@@ -13,7 +13,8 @@ std::string usageText() {
          "  --seconds S             run S seconds of (simulated) time, then exit cleanly\n"
          "  --fixed-frame-rate HZ   advance the clock by exactly 1/HZ per frame\n"
          "  --seed N                seed of the global random source\n"
-         "  --scene NAME            start by loading that scene\n"
+         "  --scene NAME            start by loading that scene (through the loading scene)\n"
+         "  --device mobile|desktop the device the game presents itself as (default mobile)\n"
          "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
          "  --input FILE            replay scripted input from FILE\n"
          "  --size WxH              screen size in pixels (headless default 1280x720)\n"
@@ -103,6 +104,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       auto v = value("a scene name");
       if (!v) return r;
       o.scene = *v;
+    } else if (a == "--device") {
+      auto v = value("mobile or desktop");
+      if (!v) return r;
+      if (*v != "mobile" && *v != "desktop") {
+        bad(*v, "a device (mobile or desktop)");
+        return r;
+      }
+      o.desktop = *v == "desktop";
     } else if (a == "--screenshot") {
       auto t = value("a time in seconds and a file");
       if (!t) return r;

@@ -14,7 +14,8 @@ struct Options {
   double seconds = -1;        // < 0: run until quit
   double fixedFrameRate = 0;  // 0: real clock
   std::optional<unsigned> seed;
-  std::string scene;          // empty: the build's first scene
+  std::string scene;          // empty: the build's first scene; else loaded through "LoadingScene"
+  bool desktop = false;       // --device desktop: the game presents itself as a desktop build
   double screenshotTime = -1;  // < 0: no screenshot (--screenshot T FILE, windowed only)
   std::string screenshotFile;
   std::string inputFile;      // empty: no scripted input

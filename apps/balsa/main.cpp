@@ -24,6 +24,9 @@
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/input/backends/SdlInputBackend.h"
+#include "game/shell/VXAssetBundle.h"
+#include "game/shell/VXTools.h"
+#include "game/shell/VX_STATICS.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
   audio.backend = window ? eng::AudioSystem::Backend::OpenAl : eng::AudioSystem::Backend::Null;
   eng::AudioSystem::install(engine, audio);
   content::registerAll(engine);
+  VX_STATICS::setDevice(opt.desktop ? VX_STATICS::DEVICE::DESKTOP : VX_STATICS::DEVICE::MOBILE);
+  VXAssetBundle::InitializeOnLoad();
+  // Only a windowed game hands addresses to the desktop; headless runs log and record them.
+  if (window) eng::Application::state().urlOpener = &eng::Application::systemUrlOpener;
   eng::DebugGui::current();  // the debug GUI pass of every frame (nothing draws it headless)
   eng::UiOverlay::install();  // canvases and the debug GUI are drawn after the cameras
   if (window) {
@@ -96,12 +103,22 @@ int main(int argc, char** argv) {
   if (!opt.inputFile.empty())
     eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), opt.inputFile));
 
-  const std::string first = opt.scene.empty() ? engine.sceneRegistry().nameAt(0) : opt.scene;
-  if (!engine.sceneRegistry().contains(first)) {
-    std::fprintf(stderr, "balsa: there is no scene named '%s'\n", first.c_str());
-    return 1;
+  // The build's first scene starts the game through the loading scene; a scene asked for by name
+  // takes the same path.
+  if (opt.scene.empty()) {
+    const std::string first = engine.sceneRegistry().nameAt(0);
+    if (first.empty()) {
+      std::fprintf(stderr, "balsa: the build lists no scenes\n");
+      return 1;
+    }
+    engine.scenes().loadScene(first);
+  } else {
+    if (engine.sceneRegistry().buildIndexOf(opt.scene) < 0) {
+      std::fprintf(stderr, "balsa: there is no scene named '%s' in the build\n", opt.scene.c_str());
+      return 1;
+    }
+    VXTools::LoadScene(opt.scene);
   }
-  engine.scenes().loadScene(first);
 
   eng::MainLoopOptions loop;
   loop.frames = opt.frames;

@@ -1,13 +1,19 @@
 #pragma once
 // Application-wide settings the game reads and writes: frame rate, vertical sync, quality level,
-// the folders, quitting. The values live in an ApplicationState system of the running engine.
+// background-loading priority, the folders, opening addresses in the system, quitting. The values live
+// in an ApplicationState system of the running engine.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/EngineSystem.h"
 
 namespace eng {
+
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
 
 class ApplicationState : public EngineSystem {
  public:
@@ -15,8 +21,16 @@ class ApplicationState : public EngineSystem {
   int vSyncCount = 0;
   int qualityLevel = 2;
   int qualityLevelCount = 3;
+  // How much time asynchronous loads may take from each frame (no effect on the present loader, which
+  // builds one step per frame whatever the priority).
+  ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
   std::string version = "0.0.0";
   std::string productName = "Balsa";
+  // Hands an accepted address to the system. Empty (the default): nothing is launched, so tests and
+  // headless runs only record; the windowed game installs Application::systemUrlOpener.
+  std::function<bool(const std::string&)> urlOpener;
+  // Every address openURL accepted, oldest first, whether or not an opener was installed.
+  std::vector<std::string> openedUrls;
 };
 
 class Application {
@@ -33,6 +47,18 @@ class Application {
   static std::string productName();
   static std::filesystem::path persistentDataPath();
   static std::filesystem::path streamingAssetsPath();
+  static ThreadPriority backgroundLoadingPriority();
+  static void setBackgroundLoadingPriority(ThreadPriority priority);
+
+  // Opens an address in the system. Only the schemes http, https, mailto and market (any case) are
+  // accepted, and no control characters; anything else is refused with a warning (false). An accepted
+  // address is recorded in openedUrls and handed to the state's urlOpener; the result is the opener's
+  // (true when none is installed).
+  static bool openURL(std::string_view url);
+  static bool isOpenableUrl(std::string_view url);
+  // Starts `xdg-open url` as a detached process through an argument vector (no shell); false when the
+  // process cannot be started. Does not wait for the browser.
+  static bool systemUrlOpener(const std::string& url);
   // Ends the main loop after the present frame; the settings are saved on the way out.
   static void quit();
 

@@ -14,6 +14,9 @@
 #ifndef BALSA_SOURCE_DATA_DIR
 #error "BALSA_SOURCE_DATA_DIR must name the source data folder"
 #endif
+#ifndef BALSA_BUILD_DATA_DIR
+#error "BALSA_BUILD_DATA_DIR must name the build tree's data folder"
+#endif
 
 namespace eng {
 namespace {
@@ -56,6 +59,8 @@ Paths Paths::defaults() {
     paths.dataDir = homeFolder() / ".local" / "share" / "balsa";
   std::error_code ec;
   paths.streamingAssetsDir = installedDataDir(std::filesystem::read_symlink("/proc/self/exe", ec));
+  if (paths.streamingAssetsDir.empty() && std::filesystem::is_directory(BALSA_BUILD_DATA_DIR, ec))
+    paths.streamingAssetsDir = BALSA_BUILD_DATA_DIR;
   if (paths.streamingAssetsDir.empty()) paths.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
   return paths;
 }

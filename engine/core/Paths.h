@@ -13,7 +13,8 @@ struct Paths {
   // dataDir: $XDG_DATA_HOME/balsa when that variable holds an absolute path, else
   // $HOME/.local/share/balsa (the home folder from the password database when HOME is unset).
   // streamingAssetsDir: <executable folder>/../share/balsa/data when an installed copy exists there,
-  // else the source tree's data folder fixed at build time.
+  // else the build tree's data folder (the source data plus what the build generates, such as asset
+  // bundles) when it exists, else the source tree's data folder; both fixed at build time.
   static Paths defaults();
 
   // <folder of `executable`>/../share/balsa/data, normalised, when that folder exists; else empty.

@@ -49,7 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--input", ""}, false, "--input needs"}, Case{{"--size", "0x720"}, false, "not a size WxH"},
                       Case{{"--size", "1280x16385"}, false, "not a size WxH"},
                       Case{{"--size", "1280"}, false, "not a size WxH"},
-                      Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"}));
+                      Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"},
+                      Case{{"--device", "mobile"}, true, ""}, Case{{"--device", "desktop"}, true, ""},
+                      Case{{"--device", "tablet"}, false, "not a device (mobile or desktop)"},
+                      Case{{"--device"}, false, "--device needs"}));
+
+TEST(CommandLine, DeviceIsMobileUnlessAskedForDesktop) {
+  EXPECT_FALSE(balsa::parseCommandLine({}).options.desktop);
+  EXPECT_FALSE(balsa::parseCommandLine({"--device", "mobile"}).options.desktop);
+  EXPECT_TRUE(balsa::parseCommandLine({"--device", "desktop"}).options.desktop);
+}
 
 TEST(CommandLine, ValuesLandInOptions) {
   auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",

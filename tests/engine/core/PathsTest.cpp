@@ -59,8 +59,11 @@ TEST(PathsTest, DataDirFallsBackToHome) {
   }
 }
 
-TEST(PathsTest, StreamingAssetsComeFromTheSourceTreeWhenNotInstalled) {
-  EXPECT_EQ(eng::Paths::defaults().streamingAssetsDir, fs::path(BALSA_SOURCE_DATA_DIR));
+// Not installed: the build tree's data folder once the build has made it, else the source tree's.
+TEST(PathsTest, StreamingAssetsComeFromTheBuildOrSourceTreeWhenNotInstalled) {
+  const fs::path expected =
+      fs::is_directory(BALSA_BUILD_DATA_DIR) ? fs::path(BALSA_BUILD_DATA_DIR) : fs::path(BALSA_SOURCE_DATA_DIR);
+  EXPECT_EQ(eng::Paths::defaults().streamingAssetsDir, expected);
 }
 
 TEST(PathsTest, InstalledDataFolderNextToTheExecutable) {

@@ -1,0 +1,48 @@
+#include "content/prefabs/ShellAssets.h"
+
+#include <memory>
+#include <string>
+
+#include "content/StreamingAsset.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/shell/VXBuildConfig.h"
+#include "game/shell/VXTools.h"
+
+namespace content {
+namespace {
+
+// A configuration that cannot be read leaves the game running on the defaults, with the reason in the
+// log.
+std::shared_ptr<VXBuildConfig> loadBuildConfig() {
+  std::optional<std::string> text = readStreamingAsset(kBuildConfigFile);
+  if (!text) {
+    eng::log::error(std::string("[VXBuildConfig] cannot read ") + kBuildConfigFile + "; using the defaults");
+    return std::make_shared<VXBuildConfig>();
+  }
+  std::string why;
+  std::optional<VXBuildConfig> config = VXBuildConfig::fromJson(*text, &why);
+  if (!config) {
+    eng::log::error(std::string("[VXBuildConfig] ") + kBuildConfigFile + ": " + why + "; using the defaults");
+    return std::make_shared<VXBuildConfig>();
+  }
+  return std::make_shared<VXBuildConfig>(std::move(*config));
+}
+
+std::unique_ptr<eng::GameObject> buildToolkit() {
+  auto root = std::make_unique<eng::GameObject>("VXTools");
+  VXTools& tools = root->addComponent<VXTools>();
+  if (auto config = eng::resources().load<VXBuildConfig>("VXBuildConfig")) tools.buildConfig = config;
+  return root;
+}
+
+}  // namespace
+
+void registerShellAssets(eng::Engine& engine) {
+  eng::Resources& resources = engine.resources();
+  resources.addTextLoader("JOYSTICK_MODE_INFO", [] { return readStreamingAsset(kJoystickModeInfoFile); });
+  resources.add<VXBuildConfig>("VXBuildConfig", &loadBuildConfig);
+  resources.addPrefab("VXTools", &buildToolkit);
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+# Runs balsa-bundle with ARGS (one string) and checks its exit status (EXPECT_STATUS) and that its
+# output matches EXPECT_OUTPUT; with EXPECT_FILE, that the file exists afterwards.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+if(DEFINED CLEAN)
+  file(REMOVE_RECURSE "${CLEAN}")
+endif()
+execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status STREQUAL "${EXPECT_STATUS}")
+  message(FATAL_ERROR "balsa-bundle exited with ${status}, expected ${EXPECT_STATUS}")
+endif()
+if(NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "the output does not match '${EXPECT_OUTPUT}'")
+endif()
+if(DEFINED EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
+  message(FATAL_ERROR "${EXPECT_FILE} was not written")
+endif()
