@@ -70,6 +70,8 @@ struct ReadingCase {
   float expected;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.name; }
+
 class RadioReadingTest : public RadioInputTest, public ::testing::WithParamInterface<ReadingCase> {};
 
 TEST_P(RadioReadingTest, ScalesTheRawValueByTheTravelOfItsSide) {
