@@ -15,8 +15,7 @@
 namespace {
 
 std::string vectorText(const eng::Vector3& v) {
-  return "(" + eng::text::formatF(v.x, 2) + ", " + eng::text::formatF(v.y, 2) + ", " + eng::text::formatF(v.z, 2) +
-         ")";
+  return "(" + eng::text::formatF(v.x, 2) + ", " + eng::text::formatF(v.y, 2) + ", " + eng::text::formatF(v.z, 2) + ")";
 }
 
 }  // namespace
@@ -60,7 +59,8 @@ void AirplaneCGCalculator::addContribution(const char* part, float mass, const e
   sum += position * mass;
   total += mass;
   if (showDebugInfo)
-    eng::log::info(std::string(part) + ": Massa=" + eng::text::formatF(mass, 1) + "kg, Posição=" + vectorText(position));
+    eng::log::info(std::string(part) + ": Massa=" + eng::text::formatF(mass, 1) +
+                   "kg, Posição=" + vectorText(position));
 }
 
 eng::Vector3 AirplaneCGCalculator::CalculateCenterOfGravity() {

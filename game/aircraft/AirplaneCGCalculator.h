@@ -34,8 +34,8 @@ class AirplaneCGCalculator : public eng::Behaviour {
   float motorMassPercentage = 0.35f;  // engine's share of the total mass
   float fuelMassPercentage = 0.2f;    // fuel's share of the total mass
   eng::Ref<eng::Transform> fuelTankPosition;
-  eng::Vector3 manualOffset;    // added to the computed centre
-  bool showDebugInfo = true;    // log each step
+  eng::Vector3 manualOffset;       // added to the computed centre
+  bool showDebugInfo = true;       // log each step
   float mainWingPosition = 0.25f;  // share of the length from the end with the lowest z
   float stabilityMargin = 0.05f;   // share of the length kept between the centre and the wing
   eng::Ref<eng::Rigidbody> rb;     // found on first use

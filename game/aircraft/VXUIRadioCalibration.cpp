@@ -57,7 +57,7 @@ void VXUIRadioCalibration::setStage(CALIBRATION_STAGE newStage) {
 }
 
 void VXUIRadioCalibration::activatePainel(const eng::GameObject* painel) {
-  eng::GameObject* pages[] = {painelSelectJoystick.get(),       painelOf(painelCalibrationLeft_Y),
+  eng::GameObject* pages[] = {painelSelectJoystick.get(),         painelOf(painelCalibrationLeft_Y),
                               painelOf(painelCalibrationLeft_X),  painelOf(painelCalibrationRight_Y),
                               painelOf(painelCalibrationRight_X), painelTests.get()};
   // The page left is hidden before the page shown runs its enable step.

@@ -38,9 +38,9 @@ class VXUIRadioCalibration : public eng::Behaviour {
   // Canvas units per name button in the controller list.
   static constexpr float kNameButtonHeight = 90;
 
-  std::vector<std::string> lstNames;                // the controller names listed
+  std::vector<std::string> lstNames;                   // the controller names listed
   std::shared_ptr<const eng::Prefab> prefabRadioName;  // model of a name button (VXUIRadioSelectButton)
-  eng::Ref<eng::RectTransform> contentRadioNames;   // holds the name buttons
+  eng::Ref<eng::RectTransform> contentRadioNames;      // holds the name buttons
   eng::Ref<eng::GameObject> painelSelectJoystick;
   eng::Ref<VXUIRadioCalibrationSide> painelCalibrationLeft_Y;
   eng::Ref<VXUIRadioCalibrationSide> painelCalibrationLeft_X;

@@ -36,17 +36,17 @@ class VXUIRadioCalibrationSide : public eng::Behaviour {
   static constexpr int kDetectedAxes = 10;
 
   eng::Ref<VXUIRadioCalibration> radioCalibration;
-  eng::Ref<eng::Image> imageUP;    // fill amount: travel above centre, 0..1
-  eng::Ref<eng::Image> imageDOWN;  // fill amount: travel below centre, 0..1
-  int indexJoystick = 0;           // the chosen controller's position, from 0
+  eng::Ref<eng::Image> imageUP;      // fill amount: travel above centre, 0..1
+  eng::Ref<eng::Image> imageDOWN;    // fill amount: travel below centre, 0..1
+  int indexJoystick = 0;             // the chosen controller's position, from 0
   std::string joystickAxis = "Joy";  // "Joy{n}Axis" of the chosen controller
   VXUIRadioInput::JOYSTICK_CALIBRATION joystickCalibration = VXUIRadioInput::JOYSTICK_CALIBRATION::LEFT_Y;
   float limitMax = std::numeric_limits<float>::lowest();  // largest value seen above centre
   float limitMin = std::numeric_limits<float>::max();     // smallest value seen below centre
-  float biggerV = kThreshold;  // largest displacement seen on any axis
-  int axisCandidate = 0;       // the detected axis, from 1; 0 = none yet
-  eng::Ref<eng::Toggle> toggle;      // reversed
-  eng::Ref<eng::Button> nextButton;  // Done
+  float biggerV = kThreshold;                             // largest displacement seen on any axis
+  int axisCandidate = 0;                                  // the detected axis, from 1; 0 = none yet
+  eng::Ref<eng::Toggle> toggle;                           // reversed
+  eng::Ref<eng::Button> nextButton;                       // Done
 
   void start() override;
   void onEnable() override;

@@ -23,38 +23,31 @@ struct AxisTable {
   int firstRunInverted;
 };
 
-// In the order of JOYSTICK_CALIBRATION.
+using R = VXUIRadioInput;
+
+// In the order of JOYSTICK_CALIBRATION: the keys, the axis read when the key is missing, then the
+// first-run axis, travels below and above centre, and reversal.
+// clang-format off
 constexpr std::array<AxisTable, 4> kAxes{{
-    {{VXUIRadioInput::JOYSTICK_LEFT_Y_AXIS, VXUIRadioInput::JOYSTICK_LEFT_Y_MIN, VXUIRadioInput::JOYSTICK_LEFT_Y_MAX,
-      VXUIRadioInput::JOYSTICK_LEFT_Y_INV},
-     1, 2, 1, 1, 1},
-    {{VXUIRadioInput::JOYSTICK_LEFT_X_AXIS, VXUIRadioInput::JOYSTICK_LEFT_X_MIN, VXUIRadioInput::JOYSTICK_LEFT_X_MAX,
-      VXUIRadioInput::JOYSTICK_LEFT_X_INV},
-     2, 1, 1, 1, 0},
-    {{VXUIRadioInput::JOYSTICK_RIGHT_Y_AXIS, VXUIRadioInput::JOYSTICK_RIGHT_Y_MIN,
-      VXUIRadioInput::JOYSTICK_RIGHT_Y_MAX, VXUIRadioInput::JOYSTICK_RIGHT_Y_INV},
-     3, 5, 1, 1, 1},
-    {{VXUIRadioInput::JOYSTICK_RIGHT_X_AXIS, VXUIRadioInput::JOYSTICK_RIGHT_X_MIN,
-      VXUIRadioInput::JOYSTICK_RIGHT_X_MAX, VXUIRadioInput::JOYSTICK_RIGHT_X_INV},
-     4, 4, 1, 1, 0},
+    {{R::JOYSTICK_LEFT_Y_AXIS, R::JOYSTICK_LEFT_Y_MIN, R::JOYSTICK_LEFT_Y_MAX, R::JOYSTICK_LEFT_Y_INV}, 1, 2, 1, 1, 1},
+    {{R::JOYSTICK_LEFT_X_AXIS, R::JOYSTICK_LEFT_X_MIN, R::JOYSTICK_LEFT_X_MAX, R::JOYSTICK_LEFT_X_INV}, 2, 1, 1, 1, 0},
+    {{R::JOYSTICK_RIGHT_Y_AXIS, R::JOYSTICK_RIGHT_Y_MIN, R::JOYSTICK_RIGHT_Y_MAX, R::JOYSTICK_RIGHT_Y_INV}, 3, 5, 1, 1, 1},
+    {{R::JOYSTICK_RIGHT_X_AXIS, R::JOYSTICK_RIGHT_X_MIN, R::JOYSTICK_RIGHT_X_MAX, R::JOYSTICK_RIGHT_X_INV}, 4, 4, 1, 1, 0},
 }};
+// clang-format on
 
 struct AxisFields {
-  std::string VXUIRadioInput::*name;
-  float VXUIRadioInput::*min;
-  float VXUIRadioInput::*max;
-  bool VXUIRadioInput::*inverted;
+  std::string R::*name;
+  float R::*min;
+  float R::*max;
+  bool R::*inverted;
 };
 
 constexpr std::array<AxisFields, 4> kFields{{
-    {&VXUIRadioInput::leftYAxis, &VXUIRadioInput::leftYMin, &VXUIRadioInput::leftYMax,
-     &VXUIRadioInput::leftYInverted},
-    {&VXUIRadioInput::leftXAxis, &VXUIRadioInput::leftXMin, &VXUIRadioInput::leftXMax,
-     &VXUIRadioInput::leftXInverted},
-    {&VXUIRadioInput::rightYAxis, &VXUIRadioInput::rightYMin, &VXUIRadioInput::rightYMax,
-     &VXUIRadioInput::rightYInverted},
-    {&VXUIRadioInput::rightXAxis, &VXUIRadioInput::rightXMin, &VXUIRadioInput::rightXMax,
-     &VXUIRadioInput::rightXInverted},
+    {&R::leftYAxis, &R::leftYMin, &R::leftYMax, &R::leftYInverted},
+    {&R::leftXAxis, &R::leftXMin, &R::leftXMax, &R::leftXInverted},
+    {&R::rightYAxis, &R::rightYMin, &R::rightYMax, &R::rightYInverted},
+    {&R::rightXAxis, &R::rightXMin, &R::rightXMax, &R::rightXInverted},
 }};
 
 // Stored travels are range-checked here: a missing, zero, negative or non-finite travel would divide
@@ -125,9 +118,9 @@ void VXUIRadioInput::initRadioInput() {
 
 void VXUIRadioInput::buildAxisNames() {
   for (std::size_t i = 0; i < kFields.size(); ++i)
-    this->*kFields[i].name = joystickNumber_ == 0 ? std::string()
-                                                  : "Joy" + std::to_string(joystickNumber_) + "Axis" +
-                                                        std::to_string(axisNumbers_[i]);
+    this->*kFields[i].name = joystickNumber_ == 0
+                                 ? std::string()
+                                 : "Joy" + std::to_string(joystickNumber_) + "Axis" + std::to_string(axisNumbers_[i]);
 }
 
 void VXUIRadioInput::readInputs() {
@@ -139,8 +132,10 @@ void VXUIRadioInput::readInputs() {
   }
   if (number == 0) {
     if (!missingLogged_)
-      eng::log::warning("[VXUIRadioInput|readInputs] The transmitter \"" + joystickName_ +
-                        "\" is not connected; the sticks read 0 until it is back");
+      eng::log::warning(
+          "[VXUIRadioInput|readInputs] The transmitter " +
+          (joystickName_.empty() ? "at position " + std::to_string(joystickIndex_) : "\"" + joystickName_ + "\"") +
+          " is not connected; the sticks read 0 until it is back");
     missingLogged_ = true;
     leftAxis = {0, 0};
     rightAxis = {0, 0};

@@ -14,8 +14,8 @@ namespace {
 void follow(eng::RectTransform* circle, eng::Vector2 stick) {
   if (!circle) return;
   const eng::Vector3 at = circle->anchoredPosition3D();
-  circle->setAnchoredPosition3D({stick.x * VXUIRadioTestPainel::kCircleTravel,
-                                 stick.y * VXUIRadioTestPainel::kCircleTravel, at.z});
+  circle->setAnchoredPosition3D(
+      {stick.x * VXUIRadioTestPainel::kCircleTravel, stick.y * VXUIRadioTestPainel::kCircleTravel, at.z});
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/aircraft/AirplaneCGCalculator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Engine.h"
+#include "game/aircraft/AirplaneCGCalculator.h"
 #include "game/flight/AirplaneController.h"
 
 namespace {
@@ -127,16 +126,15 @@ TEST_P(GearTest, TheGearDecidesTheCentresLength) {
   EXPECT_NEAR(cg->calculatedCG.z, GetParam().z, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, GearTest,
-    ::testing::Values(
-        // Main wheels at -0.3, nose at 1.5: a tenth of 1.8 ahead of the mains.
-        GearCase{"Tricycle", {{-0.5f, -0.3f}, {0.5f, -0.3f}, {0, 1.5f}}, -0.12f},
-        // Mains level at 0.5 (no nose wheel), tail at -2: all three are mains, mean -1/3.
-        GearCase{"TailWheel", {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}}, -1.0f / 3 + 1.0f / 30},
-        // One wheel: the budget (-1.2) plus the offset.
-        GearCase{"OneWheel", {{0, 1}}, 3.8f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, GearTest,
+                         ::testing::Values(
+                             // Main wheels at -0.3, nose at 1.5: a tenth of 1.8 ahead of the mains.
+                             GearCase{"Tricycle", {{-0.5f, -0.3f}, {0.5f, -0.3f}, {0, 1.5f}}, -0.12f},
+                             // Mains level at 0.5 (no nose wheel), tail at -2: all three are mains, mean -1/3.
+                             GearCase{"TailWheel", {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}}, -1.0f / 3 + 1.0f / 30},
+                             // One wheel: the budget (-1.2) plus the offset.
+                             GearCase{"OneWheel", {{0, 1}}, 3.8f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CGTest, ANoseWheelMustBeStrictlyAheadOfEveryOther) {
   const auto w = wheels({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}});

@@ -1,5 +1,3 @@
-#include "game/aircraft/VXUICalibrationCanvasManager.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/aircraft/VXUICalibrationCanvasManager.h"
 #include "game/aircraft/VXUISliderCalibration.h"
 
 namespace {
@@ -88,7 +87,8 @@ TEST_F(CanvasManagerTest, ResetToDefaultReachesInactiveSlidersToo) {
   spawn("votec351");
   engine.frame(0.02);
   manager->onResetToDefault();
-  for (const char* key : {"votec351PITCH", "votec351ROLL", "votec351YAW"}) EXPECT_EQ(eng::settings().getFloat(key), 1) << key;
+  for (const char* key : {"votec351PITCH", "votec351ROLL", "votec351YAW"})
+    EXPECT_EQ(eng::settings().getFloat(key), 1) << key;
   for (VXUISliderCalibration* s : sliders) EXPECT_EQ(s->slider->value(), 1);
   EXPECT_EQ(VX_STATICS::CALIBRATION_YAW, 1);
 }

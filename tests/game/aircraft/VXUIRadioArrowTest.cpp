@@ -1,11 +1,10 @@
-#include "game/aircraft/VXUIRadioArrow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/aircraft/VXUIRadioArrow.h"
 
 namespace {
 

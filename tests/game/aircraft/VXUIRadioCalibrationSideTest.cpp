@@ -1,10 +1,9 @@
-#include "game/aircraft/VXUIRadioCalibrationSide.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
+#include "game/aircraft/VXUIRadioCalibrationSide.h"
 #include "tests/game/aircraft/VXUIRadioCalibrationFixture.h"
 
 namespace {
@@ -72,13 +71,13 @@ TEST_P(DetectionTest, FindsTheMovedAxisAndItsTravel) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetectionTest,
     ::testing::Values(
-        DetectionCase{"MovesOfPointTwoOrLessNeverSelect", {}, {{3, 0.2f}, {4, -0.2f}}, 0, false, kLowest, kHighest, 0,
-                      0},
+        DetectionCase{
+            "MovesOfPointTwoOrLessNeverSelect", {}, {{3, 0.2f}, {4, -0.2f}}, 0, false, kLowest, kHighest, 0, 0},
         DetectionCase{"OneDirectionKeepsDoneDisabled", {}, {{3, 0.8f}}, 3, false, 0.8f, kHighest, 1, 0},
-        DetectionCase{"BothDirectionsEnableDone", {}, {{3, 0.8f}, {3, -0.6f}, {3, -0.3f}}, 3, true, 0.8f, -0.6f, 0,
-                      0.5f},
-        DetectionCase{"ADirectionBarelyPastTheThresholdIsNotEnough", {}, {{3, 0.8f}, {3, -0.2f}}, 3, false, 0.8f,
-                      -0.2f, 0, 1},
+        DetectionCase{
+            "BothDirectionsEnableDone", {}, {{3, 0.8f}, {3, -0.6f}, {3, -0.3f}}, 3, true, 0.8f, -0.6f, 0, 0.5f},
+        DetectionCase{
+            "ADirectionBarelyPastTheThresholdIsNotEnough", {}, {{3, 0.8f}, {3, -0.2f}}, 3, false, 0.8f, -0.2f, 0, 1},
         DetectionCase{"ABiggerMoveElsewhereTakesOverAndForgetsTheLimits",
                       {},
                       {{3, 0.5f}, {3, -0.5f}, {3, 0}, {6, 0.9f}},
@@ -88,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       kHighest,  // what axis 3 read below centre is forgotten
                       1,
                       0},
-        DetectionCase{"AStickRestingAtItsEndIsNotTaken", {{2, -1}}, {{4, 0.5f}, {4, -0.5f}}, 4, true, 0.5f, -0.5f, 0,
-                      1},
+        DetectionCase{
+            "AStickRestingAtItsEndIsNotTaken", {{2, -1}}, {{4, 0.5f}, {4, -0.5f}}, 4, true, 0.5f, -0.5f, 0, 1},
         DetectionCase{"AThrottleMovedFromItsEndIsTaken", {{2, -1}}, {{2, 1}, {2, -1}}, 2, true, 1, -1, 0, 1},
         DetectionCase{"ReversedFillsTheOppositeBar", {}, {{3, 0.8f, true}}, 3, false, kLowest, -0.8f, 0, 1},
         DetectionCase{"FlippingTheSwitchLaterKeepsTheTravels",

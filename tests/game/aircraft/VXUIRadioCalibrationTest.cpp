@@ -1,5 +1,3 @@
-#include "game/aircraft/VXUIRadioCalibration.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "game/aircraft/VXUIRadioCalibration.h"
 #include "tests/game/aircraft/VXUIRadioCalibrationFixture.h"
 
 namespace {
@@ -241,7 +240,8 @@ TEST_F(WizardTest, FinishStoresTheChoiceReloadsTheAircraftAndCloses) {
   EXPECT_EQ(store().getInt("JOYSTICK_SELECTED", -1), 1);
   EXPECT_EQ(store().getString("JOYSTICK_SELECTED_NAME"), "Taranis");
   EXPECT_FALSE(store().dirty());
-  const std::pair<const char*, int> axes[] = {{"J_L_Y_AXIS", 3}, {"J_L_X_AXIS", 4}, {"J_R_Y_AXIS", 1}, {"J_R_X_AXIS", 2}};
+  const std::pair<const char*, int> axes[] = {
+      {"J_L_Y_AXIS", 3}, {"J_L_X_AXIS", 4}, {"J_R_Y_AXIS", 1}, {"J_R_X_AXIS", 2}};
   for (const auto& [key, number] : axes) EXPECT_EQ(store().getInt(key), number) << key;
   EXPECT_FLOAT_EQ(store().getFloat("J_L_Y_MAX"), 0.9f);
   EXPECT_FLOAT_EQ(store().getFloat("J_L_Y_MIN"), 0.8f);

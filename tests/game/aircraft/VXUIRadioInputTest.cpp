@@ -1,11 +1,10 @@
-#include "game/aircraft/VXUIRadioInput.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/aircraft/VXUIRadioInput.h"
 #include "tests/game/aircraft/VXUIRadioCalibrationFixture.h"
 
 namespace {
@@ -90,20 +89,19 @@ TEST_P(RadioReadingTest, ScalesTheRawValueByTheTravelOfItsSide) {
 constexpr float kHuge = std::numeric_limits<float>::max();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RadioReadingTest,
-    ::testing::Values(ReadingCase{"AboveCentreByTheTravelAbove", 3, 0.5f, 0.8f, 0, 0.4f, 0.5f},
-                      ReadingCase{"BelowCentreByTheTravelBelow", 3, 0.5f, 0.8f, 0, -0.25f, -0.5f},
-                      ReadingCase{"TheRecordedEndReadsOne", 3, 0.5f, 0.8f, 0, 0.8f, 1},
-                      ReadingCase{"BeyondTheTravelIsClamped", 3, 0.5f, 0.8f, 0, -0.9f, -1},
-                      ReadingCase{"ReversedNegatesBeforeScaling", 3, 0.5f, 0.8f, 1, 0.4f, -0.8f},
-                      ReadingCase{"ZeroTravelReadsAsPointTwo", 3, 0, 0, 0, 0.1f, 0.5f},
-                      ReadingCase{"NegativeTravelReadsAsPointTwo", 3, -0.5f, 1, 0, -0.1f, -0.5f},
-                      ReadingCase{"NotANumberReadsAsPointTwo", 3, kNaN, 1, 0, -0.1f, -0.5f},
-                      ReadingCase{"AnUnreachedDirectionReadsNearlyZero", 3, kHuge, 1, 0, -1, 0},
-                      ReadingCase{"AxisZeroIsReadAsAxisOne", 0, 1, 1, 0, 0.3f, 0.3f},
-                      ReadingCase{"AxisAboveNineteenIsReadAsNineteen", 25, 1, 1, 0, 0.3f, 0.3f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RadioReadingTest,
+                         ::testing::Values(ReadingCase{"AboveCentreByTheTravelAbove", 3, 0.5f, 0.8f, 0, 0.4f, 0.5f},
+                                           ReadingCase{"BelowCentreByTheTravelBelow", 3, 0.5f, 0.8f, 0, -0.25f, -0.5f},
+                                           ReadingCase{"TheRecordedEndReadsOne", 3, 0.5f, 0.8f, 0, 0.8f, 1},
+                                           ReadingCase{"BeyondTheTravelIsClamped", 3, 0.5f, 0.8f, 0, -0.9f, -1},
+                                           ReadingCase{"ReversedNegatesBeforeScaling", 3, 0.5f, 0.8f, 1, 0.4f, -0.8f},
+                                           ReadingCase{"ZeroTravelReadsAsPointTwo", 3, 0, 0, 0, 0.1f, 0.5f},
+                                           ReadingCase{"NegativeTravelReadsAsPointTwo", 3, -0.5f, 1, 0, -0.1f, -0.5f},
+                                           ReadingCase{"NotANumberReadsAsPointTwo", 3, kNaN, 1, 0, -0.1f, -0.5f},
+                                           ReadingCase{"AnUnreachedDirectionReadsNearlyZero", 3, kHuge, 1, 0, -1, 0},
+                                           ReadingCase{"AxisZeroIsReadAsAxisOne", 0, 1, 1, 0, 0.3f, 0.3f},
+                                           ReadingCase{"AxisAboveNineteenIsReadAsNineteen", 25, 1, 1, 0, 0.3f, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RadioInputTest, FindsTheControllerByItsStoredNameWhereverItIsListed) {
   connect("Gamepad");

@@ -1,7 +1,6 @@
-#include "game/aircraft/VXUIRadioTestPainel.h"
-
 #include <gtest/gtest.h>
 
+#include "game/aircraft/VXUIRadioTestPainel.h"
 #include "tests/game/aircraft/VXUIRadioCalibrationFixture.h"
 
 namespace {

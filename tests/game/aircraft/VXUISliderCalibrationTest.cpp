@@ -1,5 +1,3 @@
-#include "game/aircraft/VXUISliderCalibration.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/aircraft/VXUISliderCalibration.h"
 
 namespace {
 
@@ -68,7 +67,8 @@ TEST_P(SliderAxisTest, BindsToTheAircraftsKeyAndPublishesItsAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, SliderAxisTest,
-                         ::testing::Values(AxisCase{"Pitch", Type::PITCH, "votec351PITCH", &VX_STATICS::CALIBRATION_PITCH},
+                         ::testing::Values(AxisCase{"Pitch", Type::PITCH, "votec351PITCH",
+                                                    &VX_STATICS::CALIBRATION_PITCH},
                                            AxisCase{"Roll", Type::ROLL, "votec351ROLL", &VX_STATICS::CALIBRATION_ROLL},
                                            AxisCase{"Yaw", Type::YAW, "votec351YAW", &VX_STATICS::CALIBRATION_YAW}),
                          [](const auto& info) { return std::string(info.param.name); });
