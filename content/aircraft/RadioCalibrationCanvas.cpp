@@ -56,6 +56,8 @@ constexpr float kFooterSpread = 380;
 constexpr float kBarLength = 140;  // each direction, from the gauge's centre
 constexpr float kBarWidth = 60;
 constexpr float kArrowTravel = 110;
+constexpr float kArrowBeside = 80;  // from the bars' line
+constexpr float kPageBodyY = -40;   // the middle of a page's content, from the window's centre
 
 struct Sprites {
   std::shared_ptr<const eng::Sprite> circle;
@@ -247,18 +249,20 @@ constexpr std::array<AxisPage, 4> kAxisPages{{
 
 // Two bars meeting at the gauge's centre: "up" fills away from it towards the stick's positive end
 // (up or right), "down" towards the other.
-void buildGauge(eng::RectTransform& rt, const AxisPage& spec, VXUIRadioCalibrationSide& side, const Sprites& sprites) {
-  eng::RectTransform& gauge = place(rt, "Gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {-200, 0});
+void buildGauge(eng::RectTransform& rt, const AxisPage& axisPage, VXUIRadioCalibrationSide& side,
+                const Sprites& sprites) {
+  eng::RectTransform& gauge = place(rt, "Gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {-200, kPageBodyY});
   image(gauge, kWell, false);
-  const Vector2 along = spec.vertical ? Vector2{0, 1} : Vector2{1, 0};
-  const Vector2 barSize = spec.vertical ? Vector2{kBarWidth, kBarLength} : Vector2{kBarLength, kBarWidth};
+  const Vector2 along = axisPage.vertical ? Vector2{0, 1} : Vector2{1, 0};
+  const Vector2 barSize = axisPage.vertical ? Vector2{kBarWidth, kBarLength} : Vector2{kBarLength, kBarWidth};
   image(place(gauge, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, barSize + along * kBarLength), kButton, false);
 
   auto bar = [&](const std::string& name, bool positive) -> eng::Image& {
-    const Vector2 pivot = spec.vertical ? Vector2{0.5f, positive ? 0.0f : 1.0f} : Vector2{positive ? 0.0f : 1.0f, 0.5f};
+    const Vector2 pivot =
+        axisPage.vertical ? Vector2{0.5f, positive ? 0.0f : 1.0f} : Vector2{positive ? 0.0f : 1.0f, 0.5f};
     eng::Image& fill = image(place(gauge, name, {0.5f, 0.5f}, {0.5f, 0.5f}, barSize, {0, 0}, pivot), kAccent, false);
     fill.setType(eng::Image::Type::Filled);
-    if (spec.vertical) {
+    if (axisPage.vertical) {
       fill.setFillMethod(eng::Image::FillMethod::Vertical);
       fill.setFillOrigin(positive ? eng::Image::OriginVertical::Bottom : eng::Image::OriginVertical::Top);
     } else {
@@ -271,9 +275,11 @@ void buildGauge(eng::RectTransform& rt, const AxisPage& spec, VXUIRadioCalibrati
   side.imageUP = bar("BarUp", true);
   side.imageDOWN = bar("BarDown", false);
 
-  eng::RectTransform& arrowRt = place(gauge, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70});
+  // Beside the bars, sliding towards the stick's positive end.
+  const Vector2 beside = axisPage.vertical ? Vector2{kArrowBeside, 0} : Vector2{0, kArrowBeside};
+  eng::RectTransform& arrowRt = place(gauge, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, beside);
   eng::Image& arrowImage = image(arrowRt, Color(1, 1, 1, 0), false);
-  arrowImage.setSprite(spec.vertical ? sprites.arrowUp : sprites.arrowRight);
+  arrowImage.setSprite(axisPage.vertical ? sprites.arrowUp : sprites.arrowRight);
   VXUIRadioArrow& arrow = arrowRt.gameObject().addComponent<VXUIRadioArrow>();
   arrow.myImage = arrowImage;
   arrow.myRect = arrowRt;
@@ -281,7 +287,7 @@ void buildGauge(eng::RectTransform& rt, const AxisPage& spec, VXUIRadioCalibrati
 }
 
 void buildReversedSwitch(eng::RectTransform& rt, VXUIRadioCalibrationSide& side) {
-  eng::RectTransform& box = place(rt, "Reversed", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {150, 0});
+  eng::RectTransform& box = place(rt, "Reversed", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {150, kPageBodyY});
   eng::Image& background = image(box, kButton);
   eng::Toggle& toggle = box.gameObject().addComponent<eng::Toggle>();
   eng::Image& mark = image(place(box, "Checkmark", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}), kAccent, false);
@@ -290,23 +296,23 @@ void buildReversedSwitch(eng::RectTransform& rt, VXUIRadioCalibrationSide& side)
   toggle.onValueChanged.add([target = eng::Ref<VXUIRadioCalibrationSide>(side)](bool) {
     if (VXUIRadioCalibrationSide* s = target.get()) s->onTogglePressed();
   });
-  label(place(rt, "ReversedLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 64}, {380, 0}), "Reversed", 34,
+  label(place(rt, "ReversedLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 64}, {380, kPageBodyY}), "Reversed", 34,
         eng::TextAnchor::MiddleLeft);
   side.toggle = toggle;
 }
 
-VXUIRadioCalibrationSide& buildAxisPage(eng::RectTransform& window, const AxisPage& spec, VXUIRadioCalibration& wizard,
-                                        const Sprites& sprites) {
-  eng::RectTransform& rt = page(window, spec.object);
+VXUIRadioCalibrationSide& buildAxisPage(eng::RectTransform& window, const AxisPage& axisPage,
+                                        VXUIRadioCalibration& wizard, const Sprites& sprites) {
+  eng::RectTransform& rt = page(window, axisPage.object);
   VXUIRadioCalibrationSide& side = rt.gameObject().addComponent<VXUIRadioCalibrationSide>();
   side.radioCalibration = wizard;
-  side.joystickCalibration = spec.axis;
-  heading(rt, "Title", spec.title, 40, 150, 60, kAccent);
-  eng::Text& hint =
-      heading(rt, "Instruction", std::string(spec.instruction) + " If a bar fills the wrong way, switch on Reversed.",
-              28, 225, 90, kDim);
+  side.joystickCalibration = axisPage.axis;
+  heading(rt, "Title", axisPage.title, 40, 150, 60, kAccent);
+  eng::Text& hint = heading(rt, "Instruction",
+                            std::string(axisPage.instruction) + " If a bar fills the wrong way, switch on Reversed.",
+                            28, 225, 90, kDim);
   hint.setHorizontalOverflow(eng::Text::HorizontalWrapMode::Wrap);
-  buildGauge(rt, spec, side, sprites);
+  buildGauge(rt, axisPage, side, sprites);
   buildReversedSwitch(rt, side);
 
   onClick(footerButton(rt, "Back", "Back", -1), side, &VXUIRadioCalibrationSide::onBackClick);

@@ -23,7 +23,9 @@ void follow(eng::RectTransform* circle, eng::Vector2 stick) {
 void VXUIRadioTestPainel::onEnable() {
   if (eng::Text* label = textJoystickName.get()) {
     label->setSupportRichText(false);
-    label->setText(eng::settings().getString(VXUIRadioInput::JOYSTICK_SELECTED_NAME, ""));
+    const VXUIRadioCalibration* wizard = radioCalibration.get();
+    label->setText(wizard ? wizard->selectedJoystickName()
+                          : eng::settings().getString(VXUIRadioInput::JOYSTICK_SELECTED_NAME, ""));
   }
   radioInput = &VXUIRadioInput::attachTo(gameObject());
 }

@@ -20,7 +20,7 @@ class VXUIRadioTestPainel : public eng::Behaviour {
   static constexpr float kCircleTravel = 80;
 
   eng::Ref<VXUIRadioCalibration> radioCalibration;
-  eng::Ref<eng::Text> textJoystickName;  // plain text
+  eng::Ref<eng::Text> textJoystickName;  // the wizard's choice (else the stored one), as plain text
   eng::Ref<eng::RectTransform> circleLeft;
   eng::Ref<eng::RectTransform> circleRight;
   eng::Ref<VXUIRadioInput> radioInput;  // on this page's object

@@ -235,7 +235,9 @@ TEST_F(WizardTest, FinishStoresTheChoiceReloadsTheAircraftAndCloses) {
   calibrate(2, 1);  // right Y
   calibrate(2, 2);  // right X
   ASSERT_EQ(wizard->stage, Stage::CALIBRATION_TEST);
-  wizard->painelTests->getComponent<VXUIRadioTestPainel>()->onDoneClick();
+  VXUIRadioTestPainel* test = wizard->painelTests->getComponent<VXUIRadioTestPainel>();
+  EXPECT_EQ(test->textJoystickName->text(), "Taranis");
+  test->onDoneClick();
 
   EXPECT_EQ(store().getInt("JOYSTICK_SELECTED", -1), 1);
   EXPECT_EQ(store().getString("JOYSTICK_SELECTED_NAME"), "Taranis");
