@@ -30,6 +30,12 @@ TransmitterSticks FlightLab::standardTakeOff(double seconds) {
   return s;
 }
 
+TransmitterSticks FlightLab::climbOut(double seconds, float pitchDegrees) {
+  TransmitterSticks s = standardTakeOff(seconds);
+  if (seconds >= kStandardPullUpAt) s.elevator = eng::math::clamp((pitchDegrees - kClimbPitch) * 0.05f, -0.5f, 0.5f);
+  return s;
+}
+
 FlightLab::FlightLab(eng::Engine& engine, VX_STATICS::JOYSTICK_MODE mode) : engine_(engine), mode_(mode) {
   prepareSession();
 }

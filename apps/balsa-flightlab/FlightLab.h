@@ -27,8 +27,14 @@ class FlightLab {
   static constexpr float kFieldSize = 12000;        // world units on a side
   static constexpr double kStandardPullUpAt = 3.0;  // seconds into the standard take-off
 
+  static constexpr float kClimbPitch = 20;          // degrees: the climb-out's nose-up attitude
+
   // The standard take-off: full throttle from the start, half up-elevator from kStandardPullUpAt.
   static TransmitterSticks standardTakeOff(double seconds);
+  // The take-off and climb-out the lab flies without scripted input: the standard take-off until the
+  // nose rises, then the elevator holds kClimbPitch (never more than half travel either way), so
+  // that models with more thrust than weight climb out instead of looping.
+  static TransmitterSticks climbOut(double seconds, float pitchDegrees);
 
   // The engine must have the game's content registered.
   FlightLab(eng::Engine& engine, VX_STATICS::JOYSTICK_MODE mode = VX_STATICS::JOYSTICK_MODE::MODE_2);

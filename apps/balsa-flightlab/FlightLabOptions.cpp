@@ -57,7 +57,8 @@ std::string flightLabUsage() {
   return "usage: balsa-flightlab --aircraft KEY [--mode 1..4] [--input FILE] [--seconds S] [--telemetry FILE]\n"
          "                       [--data-dir DIR]\n"
          "  Flies one aircraft headless from the origin of a flat field through the game's stick path.\n"
-         "  Without --input it takes off: full throttle from the start, half up-elevator from 3 s.\n";
+         "  Without --input it takes off and climbs out: full throttle, half up-elevator from 3 s until the\n"
+         "  nose is up, then a steady 20 degree climb.\n";
 }
 
 }  // namespace balsa::flightlab

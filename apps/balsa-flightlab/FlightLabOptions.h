@@ -3,8 +3,8 @@
 //   --aircraft KEY      the catalogue key of the model to fly (required)
 //   --mode 1..4         the transmitter stick mode (default 2)
 //   --input FILE        scripted input (`stick left|right x y` lines move the on-screen sticks);
-//                       without it the lab flies its standard take-off: full throttle from the start,
-//                       half up-elevator from 3 s
+//                       without it the lab takes off and climbs out: full throttle from the start, half
+//                       up-elevator from 3 s until the nose is up, then a steady 20 degree climb
 //   --seconds S         simulated time (default 30)
 //   --telemetry FILE    CSV telemetry, one row per fixed step
 //   --data-dir DIR      the data folder (stored sensitivities, log); default: none, nothing is written

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   float highest = 0;
   long ran = 0;
   for (; ran < steps && !engine.quitRequested(); ++ran) {
-    if (!scripted) lab.hold(FlightLab::standardTakeOff(lab.time()));
+    if (!scripted) lab.hold(FlightLab::climbOut(lab.time(), lab.telemetry().pitch));
     lab.step();
     const TelemetryRow row = lab.telemetry();
     highest = std::max(highest, row.altitude);

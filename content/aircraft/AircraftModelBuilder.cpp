@@ -94,15 +94,6 @@ eng::ParticleSystem& emitter(GameObject& go, eng::Color colour, int maxParticles
   return ps;
 }
 
-float lowestPoint(const AircraftGeometry& g, bool (*take)(const AircraftPart&)) {
-  float lowest = 1e9f;
-  for (const AircraftPart& p : g.parts()) {
-    if (!take(p)) continue;
-    for (const Vector3& v : p.mesh.positions) lowest = std::min(lowest, g.toModel(p, v).y);
-  }
-  return lowest;
-}
-
 }  // namespace
 
 std::unique_ptr<GameObject> AircraftModelBuilder::build(const AircraftAssets& assets) {
@@ -182,25 +173,35 @@ void AircraftModelBuilder::planWheels() {
       wheels_.push_back(w);
     }
   } else {
-    // Belly, hull, floats and skids slide on skids: wheel colliders without a visible wheel under
-    // the lowest solid point, left, right and ahead, holding every crash collider off the ground.
-    const float bottom = lowestPoint(geo_, [](const AircraftPart& p) { return solid(p.kind); });
-    const float r = 0.025f * length;
-    const float y = bottom - AircraftFlightTuning::kGroundClearance * length + r;
+    // Belly, hull, floats and skids slide on skids: wheel colliders without a visible wheel, left,
+    // right and ahead, on the ground line of the resting attitude below every solid part.
     const eng::Bounds fuselage = geo_.part("Fuselage")->mesh.computeBounds();
     const float zMid = tune_.centreOfMass.z;
     float track = std::max(0.6f * fuselage.extents.x, 0.08f * spec_.wingspanM * scale);
     float zMain = zMid - 0.08f * length;
-    float zFront = zMid + 0.3f * length;
     if (spec_.gear.layout == Layout::Floats)
       if (const AircraftPart* f = geo_.part("FloatR")) {
         track = std::fabs(geo_.modelPosition(*f).x);
         zMain = geo_.modelPosition(*f).z - 0.05f * length;
       }
-    zFront = std::min(zFront, geo_.modelBounds().max().z - 0.1f * length);
-    wheels_.push_back({"GearLeft", "", AircraftSide::Left, Vector3(-track, y, zMain), r, true, false});
-    wheels_.push_back({"GearRight", "", AircraftSide::Right, Vector3(track, y, zMain), r, true, false});
-    wheels_.push_back({"GearFrontOrTail", "", AircraftSide::Centre, Vector3(0, y, zFront), r, false, true});
+    const float zFront = std::min(zMid + 0.3f * length, geo_.modelBounds().max().z - 0.1f * length);
+    // The ground line of the resting model: through the main contact, rising toward the tail by the
+    // start angle.
+    const float slope = std::tan(spec_.startAngleDeg * eng::math::kDeg2Rad);
+    float contact = 1e9f;
+    for (const AircraftPart& p : geo_.parts()) {
+      if (!solid(p.kind)) continue;
+      for (const Vector3& v : p.mesh.positions) {
+        const Vector3 m = geo_.toModel(p, v);
+        contact = std::min(contact, m.y + (m.z - zMain) * slope);
+      }
+    }
+    contact -= AircraftFlightTuning::kGroundClearance * length;
+    const float r = 0.025f * length;
+    const float yFront = contact - (zFront - zMain) * slope;
+    wheels_.push_back({"GearLeft", "", AircraftSide::Left, Vector3(-track, contact + r, zMain), r, true, false});
+    wheels_.push_back({"GearRight", "", AircraftSide::Right, Vector3(track, contact + r, zMain), r, true, false});
+    wheels_.push_back({"GearFrontOrTail", "", AircraftSide::Centre, Vector3(0, yFront + r, zFront), r, false, true});
   }
 }
 

@@ -66,6 +66,7 @@ void VXDecalShadow::measureFuselage() {
   }
   renderersSize = hi - lo;
   eng::GameObject& marker = root.addChild("CenterOfRenderers");
+  marker.setLayer(root.layer());
   marker.transform().setPosition(centreSum / static_cast<float>(count));
   centerOfRenderers = marker;
 }
