@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/aircraft/AircraftContent.h"
 #include "content/maps/BuildList.h"
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
@@ -10,6 +11,7 @@ namespace content {
 
 void registerAll(eng::Engine& engine) {
   registerShellAssets(engine);
+  registerAircraftContent(engine);
   registerFirstScene(engine);
   registerLoadingScene(engine);
   // The start scene (build index 2) stays a placeholder with its scene-change listener until the

@@ -821,7 +821,9 @@ void BulletWorld::collectContacts(std::vector<ContactReport>& out) {
     const btScalar threshold = trigger ? 0.0f : kContactOffset;
     for (int i = 0; i < count; ++i) {
       const btManifoldPoint& p = manifold->getContactPoint(i);
-      if (p.getDistance() >= threshold) continue;
+      // A point found just short of the surface that the solver still had to stop (a fast body
+      // against a triangle surface) is this step's impact, though it ends the step apart.
+      if (p.getDistance() >= threshold && !(p.getAppliedImpulse() > 0)) continue;
       ColliderProxy* c0 = s.resolve(o0, p.m_index0);
       ColliderProxy* c1 = s.resolve(o1, p.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;

@@ -1,0 +1,45 @@
+#include "content/aircraft/AircraftContent.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "content/StreamingAsset.h"
+#include "content/aircraft/AircraftAssets.h"
+#include "content/aircraft/AircraftEffects.h"
+#include "content/aircraft/AircraftLayers.h"
+#include "content/aircraft/AircraftModelBuilder.h"
+#include "content/aircraft/AircraftSpec.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace content {
+
+bool registerAircraftContent(eng::Engine& engine) {
+  AircraftLayers::name();
+  AircraftEffects::registerPrefabs(engine);
+  const std::optional<std::string> text = readStreamingAsset(kAircraftTableFile);
+  if (!text) {
+    eng::log::error(std::string("[AircraftContent] cannot read ") + kAircraftTableFile + "; no aircraft models");
+    return false;
+  }
+  std::vector<AircraftSpec> table;
+  try {
+    table = parseAircraftTable(*text, kAircraftTableFile);
+  } catch (const std::exception& e) {
+    eng::log::error(std::string("[AircraftContent] ") + e.what() + "; no aircraft models");
+    return false;
+  }
+  eng::Resources& resources = engine.resources();
+  for (AircraftSpec& spec : table) {
+    const std::string assets = std::string(kAircraftAssetsPrefix) + spec.key;
+    resources.add<AircraftAssets>(assets, [spec] { return AircraftAssets::build(spec); });
+    resources.addPrefab(aircraftModelName(spec.key), [assets]() -> std::unique_ptr<eng::GameObject> {
+      const std::shared_ptr<AircraftAssets> generated = eng::resources().load<AircraftAssets>(assets);
+      return generated ? AircraftModelBuilder::build(*generated) : nullptr;
+    });
+  }
+  return true;
+}
+
+}  // namespace content

@@ -1,0 +1,4 @@
+#pragma once
+// Extra data of a catalogue record. The game stores nothing in it; every record owns one.
+
+class VXInAppsCustomData {};
