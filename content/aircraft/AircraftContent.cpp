@@ -10,6 +10,7 @@
 #include "content/aircraft/AircraftLayers.h"
 #include "content/aircraft/AircraftModelBuilder.h"
 #include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/RadioCalibrationCanvas.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
@@ -18,6 +19,7 @@ namespace content {
 bool registerAircraftContent(eng::Engine& engine) {
   AircraftLayers::name();
   AircraftEffects::registerPrefabs(engine);
+  registerRadioCalibrationCanvas(engine.resources());
   const std::optional<std::string> text = readStreamingAsset(kAircraftTableFile);
   if (!text) {
     eng::log::error(std::string("[AircraftContent] cannot read ") + kAircraftTableFile + "; no aircraft models");

@@ -17,6 +17,7 @@
 #include "game/aircraft/VXAircraftParts.h"
 #include "game/aircraft/VXDecalShadow.h"
 #include "game/aircraft/VXDestructionPart.h"
+#include "game/aircraft/VXUIRadioInput.h"
 #include "game/flight/AirplaneController.h"
 #include "game/menu/VXCustomizationOnAirplane.h"
 #include "game/shell/VXGameManagerInterface.h"
@@ -76,6 +77,7 @@ void VXAeromodelo::prepareTransmitter() {
   if (VX_STATICS::getDevice() != VX_STATICS::DEVICE::DESKTOP) return;
   radioInput = getComponent<VXTransmitterInput>();
   if (!radioInput && addTransmitterInput) radioInput = addTransmitterInput(gameObject());
+  if (!radioInput && VXUIRadioInput::isConfigured()) radioInput = &VXUIRadioInput::attachTo(gameObject());
   if (radioInput) radioInput->initRadioInput();
 }
 
@@ -88,7 +90,8 @@ void VXAeromodelo::updateCustom() {
   }
   eng::Vector2 left, right;
   sampleSticks(left, right);
-  const float signal = radioSignal();
+  float signal = radioSignal();
+  if (VX_STATICS::getDevice() == VX_STATICS::DEVICE::DESKTOP && radioInput) signal *= radioInput->radioSignal;
   if (airplaneInputAxes) {
     airplaneInputAxes->SetInput(left.y, left.x, right.y, right.x, signal);
     if (airplaneEngine) airplaneEngine->setRawInput(airplaneInputAxes->throttleRaw);

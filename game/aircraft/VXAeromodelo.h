@@ -44,8 +44,9 @@ class VXAeromodelo : public VXAeromodeloInterface {
   float timerDeadCanvas = 0;  // seconds of game time since the crash
   eng::Ref<eng::GameObject> canvasFailed;
 
-  // The desktop build's USB transmitter reader: the one on this object, else the one this adds at the
-  // start of flight (null: a desktop build without a transmitter reads idle sticks).
+  // The desktop build's USB transmitter reader: the one on this object, else the one this hook adds at
+  // the start of flight, else the stored-mapping reader once a transmitter has been chosen in the
+  // calibration wizard (null: a desktop build without a transmitter reads idle sticks).
   std::function<VXTransmitterInput*(eng::GameObject& aircraft)> addTransmitterInput;
   eng::Ref<VXTransmitterInput> radioInput;
 

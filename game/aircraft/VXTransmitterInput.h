@@ -10,6 +10,9 @@ class VXTransmitterInput : public eng::Behaviour {
  public:
   eng::Vector2 leftAxis;   // x, y of the left stick after readInputs
   eng::Vector2 rightAxis;  // x, y of the right stick after readInputs
+  // 1 while the transmitter is there to be read, else 0. The aircraft multiplies its own radio
+  // signal by it, so an unplugged transmitter closes the throttle instead of leaving it at mid stick.
+  float radioSignal = 1;
 
   // Loads the stored mapping.
   virtual void initRadioInput() = 0;

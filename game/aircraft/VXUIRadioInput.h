@@ -18,13 +18,13 @@
 #include <string_view>
 
 #include "engine/core/Vector2.h"
-#include "engine/scene/Behaviour.h"
+#include "game/aircraft/VXTransmitterInput.h"
 
 namespace eng {
 class GameObject;
 }
 
-class VXUIRadioInput : public eng::Behaviour {
+class VXUIRadioInput : public VXTransmitterInput {
  public:
   enum class JOYSTICK_CALIBRATION : int {
     LEFT_Y = 0,
@@ -89,17 +89,14 @@ class VXUIRadioInput : public eng::Behaviour {
   float rightXMax = 0;
   bool rightXInverted = false;
 
-  // ---- outputs of the last reading, each component in -1..1 ----
-  eng::Vector2 leftAxis{0, 0};   // x left X, y left Y
-  eng::Vector2 rightAxis{0, 0};  // x right X, y right Y
-  // 1 while the mapped controller is connected, else 0. The aircraft multiplies its own radio signal
-  // by it, so an unplugged transmitter closes the throttle instead of leaving it at mid stick.
-  float radioSignal = 0;
+  // The outputs of the last reading are the base's leftAxis (x left X, y left Y), rightAxis (x right
+  // X, y right Y) and radioSignal (1 while the mapped controller is connected, else 0).
+  VXUIRadioInput() { radioSignal = 0; }
 
   // Loads the mapping from the store (writing the first-run mapping once).
-  void initRadioInput();
+  void initRadioInput() override;
   // Updates leftAxis, rightAxis and radioSignal from the controller.
-  void readInputs();
+  void readInputs() override;
 
   // The first-run mapping, written once (without an explicit save) while "RADIO_VIRGIN" is 0. Called
   // before anything else writes a part of the mapping, so a later load cannot overwrite it.

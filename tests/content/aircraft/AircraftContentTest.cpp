@@ -32,6 +32,7 @@ TEST(AircraftContentTest, WithoutTheTableThereAreNoModelsButTheEffectsStay) {
   EXPECT_TRUE(log.contains(eng::log::Level::Error, "aircraft.json"));
   EXPECT_FALSE(engine.resources().hasPrefab("Aircrafts/votec351"));
   EXPECT_TRUE(engine.resources().hasPrefab("ShadowQuad"));
+  EXPECT_TRUE(engine.resources().hasPrefab("RADIO_CALIBRATION_CANVAS"));
 }
 
 }  // namespace

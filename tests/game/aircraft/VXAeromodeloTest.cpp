@@ -20,6 +20,7 @@
 #include "game/aircraft/VXAeromodeloSounds.h"
 #include "game/aircraft/VXAircraftParts.h"
 #include "game/aircraft/VXDestructionPart.h"
+#include "game/aircraft/VXUIRadioInput.h"
 #include "game/flight/AirplaneController.h"
 #include "game/menu/VXCustomizationOnAirplane.h"
 #include "game/shell/VXGameManagerInterface.h"
@@ -434,6 +435,33 @@ TEST_F(RcAircraftTest, ADesktopBuildReadsItsTransmitterInsteadOfTheOnScreenStick
   EXPECT_EQ(made->reads, 3);
   EXPECT_FLOAT_EQ(axes->pitchRaw, 0.75f);
   EXPECT_FLOAT_EQ(axes->rollRaw, -0.5f);
+}
+
+TEST_F(RcAircraftTest, AnUnpluggedTransmitterClosesTheThrottle) {
+  VX_STATICS::setDevice(VX_STATICS::DEVICE::DESKTOP);
+  VXAeromodelo& p = build();
+  Transmitter* made = nullptr;
+  p.addTransmitterInput = [&made](eng::GameObject& aircraft) { return made = &aircraft.addComponent<Transmitter>(); };
+  VX_STATICS::JOYSTICK_MODE_SELECTED = JOYSTICK_MODE::MODE_2;
+  frames(3);
+  ASSERT_NE(made, nullptr);
+  EXPECT_GT(axes->throttle, 0.9f);  // left stick full up
+  made->radioSignal = 0;
+  frames(1);
+  EXPECT_FLOAT_EQ(axes->throttleRaw, 1);
+  EXPECT_FLOAT_EQ(axes->throttle, 0);
+}
+
+TEST_F(RcAircraftTest, AChosenTransmitterIsReadThroughItsStoredMapping) {
+  VX_STATICS::setDevice(VX_STATICS::DEVICE::DESKTOP);
+  engine.settings().setString("JOYSTICK_SELECTED_NAME", "Taranis");  // chosen, not plugged in
+  VXAeromodelo& p = build();
+  frames(3);
+  auto* reader = p.getComponent<VXUIRadioInput>();
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(p.radioInput.get(), reader);
+  EXPECT_EQ(reader->radioSignal, 0);
+  EXPECT_FLOAT_EQ(axes->throttle, 0);
 }
 
 TEST_F(RcAircraftTest, ADesktopBuildWithoutATransmitterFliesIdleSticks) {
