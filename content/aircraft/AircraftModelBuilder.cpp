@@ -133,15 +133,20 @@ std::unique_ptr<GameObject> AircraftModelBuilder::run() {
 void AircraftModelBuilder::planWheels() {
   const float scale = geo_.scale();
   const float length = spec_.lengthM * scale;
+  // The plan of a leg's visible wheel, before its role is known; false when the model lacks the wheel.
+  auto legWheel = [&](const auto& leg, WheelPlan& w) {
+    const AircraftPart* wheel = geo_.part(leg.wheel);
+    if (!wheel) return false;
+    w.wheelPart = leg.wheel;
+    w.side = leg.side;
+    w.axle = geo_.modelPosition(*wheel);
+    w.radius = leg.wheelRadius * scale;
+    return true;
+  };
   if (wheeled(spec_.gear.layout)) {
     for (const auto& leg : geo_.layout().legs) {
-      const AircraftPart* wheel = geo_.part(leg.wheel);
-      if (!wheel) continue;
       WheelPlan w;
-      w.wheelPart = leg.wheel;
-      w.side = leg.side;
-      w.axle = geo_.modelPosition(*wheel);
-      w.radius = leg.wheelRadius * scale;
+      if (!legWheel(leg, w)) continue;
       w.main = leg.side != AircraftSide::Centre;
       w.steers = !w.main;
       w.holder = leg.side == AircraftSide::Left ? "GearLeft" : leg.side == AircraftSide::Right ? "GearRight" : "GearFrontOrTail";
@@ -151,13 +156,8 @@ void AircraftModelBuilder::planWheels() {
     // Wheels at the tips of the cross-shaped tail; the two on the tailplane are the "main" pair.
     int extra = 0;
     for (const auto& leg : geo_.layout().legs) {
-      const AircraftPart* wheel = geo_.part(leg.wheel);
-      if (!wheel) continue;
       WheelPlan w;
-      w.wheelPart = leg.wheel;
-      w.side = leg.side;
-      w.axle = geo_.modelPosition(*wheel);
-      w.radius = leg.wheelRadius * scale;
+      if (!legWheel(leg, w)) continue;
       const bool onTailplane = std::fabs(w.axle.x) > std::fabs(w.axle.y);
       if (onTailplane && leg.side == AircraftSide::Left) {
         w.holder = "GearLeft";
