@@ -135,9 +135,10 @@ TEST_F(DecalShadowTest, TheQuadShowsOnlyWhileTheShadowIsOn) {
   shadow.initOnMenu();  // the menu model wakes the shadow but shows no quad
   EXPECT_TRUE(shadow.gameObject().activeSelf());
   EXPECT_FALSE(quad.activeSelf());
-  eng::destroy(&shadow.gameObject());
+  const eng::Ref<eng::GameObject> quadLeft = shadow.quadShadow;
+  eng::destroy(&shadow.gameObject());  // the shadow goes; its quad goes with it
   engine.frame(0.02);
-  EXPECT_FALSE(shadow.quadShadow);
+  EXPECT_FALSE(quadLeft);
 }
 
 TEST_F(DecalShadowTest, WithoutAnAircraftOnTheRootTheQuadNeverMoves) {
