@@ -39,6 +39,7 @@ bool VXManeuverInterface::check(const eng::Rigidbody* rb, Direction direction, f
 }
 
 bool VXManeuverInterface::checkAtHeading(float headingDegrees, Direction direction, float dt) {
+  if (lstSteps.empty()) return false;
   const bool matches = checkWithReduntance(lstSteps[static_cast<std::size_t>(currentStep)].direction, direction);
   if (!useClockHour) return matches;
   const int hour = ConvertAngleToClockHour(headingDegrees);
@@ -68,11 +69,12 @@ void VXManeuverInterface::nextStep() {
 }
 
 bool VXManeuverInterface::checkLastStep(Direction direction) const {
-  if (currentStep == 0) return false;
+  if (currentStep == 0 || lstSteps.empty()) return false;
   return checkWithReduntance(lstSteps[static_cast<std::size_t>(currentStep - 1)].direction, direction);
 }
 
 void VXManeuverInterface::ManouverIsDying(Direction direction, float dt) {
+  if (lstSteps.empty()) return;
   const Direction tolerated = lstSteps[static_cast<std::size_t>(currentStep)].ignore;
   const bool aTurn = direction == Direction::Left || direction == Direction::Right;
   if (direction == tolerated || (aTurn && tolerated == Direction::Any_Turn)) {

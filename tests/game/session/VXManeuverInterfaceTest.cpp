@@ -108,6 +108,15 @@ TEST(ManeuverStepTest, CompletionRestartsAndRaisesAFlagThatReadingClears) {
   EXPECT_FALSE(loop.getIsCompleteOneShot());
 }
 
+TEST(ManeuverStepTest, AManeuverWithoutStepsMatchesNothing) {
+  VXManeuverInterface empty;
+  EXPECT_FALSE(empty.check(nullptr, F, 0.1f));
+  empty.currentStep = 1;
+  EXPECT_FALSE(empty.checkLastStep(F));
+  empty.ManouverIsDying(U, 2);
+  EXPECT_EQ(empty.errorCount, 0);
+}
+
 TEST(ManeuverStepTest, TheLastStepReachedIsNeverAnError) {
   VXManeuverInterface immelmann = entry(ManeuverType::Immelmann);
   for (Direction d : {F, I, U, D, L, R}) EXPECT_FALSE(immelmann.checkLastStep(d)) << "at step 0";
