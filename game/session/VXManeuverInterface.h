@@ -18,17 +18,17 @@ class VXManeuverInterface {
  public:
   using Direction = VXManouverCheckInterface::Direction;
 
-  static constexpr float kGiveUpSeconds = 1;      // of accumulated wrong attitudes, exclusive
-  static constexpr float kOffHeadingSeconds = 2;  // off the captured hour at a stretch, exclusive
+  static constexpr float kGiveUpSeconds = 1;          // of accumulated wrong attitudes, exclusive
+  static constexpr float kOffHeadingSeconds = 2;      // off the captured hour at a stretch, exclusive
   static constexpr float kStillSpeedSquared = 0.01f;  // (world units per second)², horizontal
 
   VX_STATICS::ManeuverType maneuverType = VX_STATICS::ManeuverType::None;
   std::vector<VXManeuverStepInterface> lstSteps;
-  int currentStep = 0;         // index of the awaited step
-  float errorCount = 0;        // seconds in wrong attitudes since the last advance
-  float firstHour = 0;         // heading captured during the first two steps, clock hour 1..12
-  bool useClockHour = true;    // the heading rule applies
-  float timerHourChange = 0;   // seconds off the captured hour at a stretch
+  int currentStep = 0;        // index of the awaited step
+  float errorCount = 0;       // seconds in wrong attitudes since the last advance
+  float firstHour = 0;        // heading captured during the first two steps, clock hour 1..12
+  bool useClockHour = true;   // the heading rule applies
+  float timerHourChange = 0;  // seconds off the captured hour at a stretch
   bool isCompleteOneShot = false;
 
   // The seven maneuvers in display priority order, lowest first: RollLeft, RollRight, Loop,

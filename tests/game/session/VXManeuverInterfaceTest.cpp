@@ -12,8 +12,8 @@ namespace {
 using Direction = VXManeuverInterface::Direction;
 using ManeuverType = VX_STATICS::ManeuverType;
 constexpr Direction F = Direction::Forward, I = Direction::UpsideDown, U = Direction::Up, D = Direction::Down,
-                    L = Direction::Left, R = Direction::Right, T = Direction::Any_Turn,
-                    A = Direction::Any_Inclination, N = Direction::None;
+                    L = Direction::Left, R = Direction::Right, T = Direction::Any_Turn, A = Direction::Any_Inclination,
+                    N = Direction::None;
 
 VXManeuverInterface entry(ManeuverType type) {
   for (const VXManeuverInterface& m : VXManeuverInterface::catalogue())
@@ -72,9 +72,15 @@ TEST(ManeuverHeadingTest, CompassAngleOfTheHorizontalVelocity) {
     float degrees;
   };
   const Case cases[] = {
-      {{0, 0, 0}, 0},       {{0, 0, 5}, 0},     {{1, 0, 0}, 90},   {{0, 0, -1}, 180},
-      {{-1, 0, 0}, 270},    {{1, 0, 1}, 45},    {{-1, 3, 1}, 315}, {{0, -20, 0}, 0},  // straight down
-      {{0.07f, 0, 0.07f}, 0},                                                         // below 0.1 units/s
+      {{0, 0, 0}, 0},
+      {{0, 0, 5}, 0},
+      {{1, 0, 0}, 90},
+      {{0, 0, -1}, 180},
+      {{-1, 0, 0}, 270},
+      {{1, 0, 1}, 45},
+      {{-1, 3, 1}, 315},
+      {{0, -20, 0}, 0},        // straight down
+      {{0.07f, 0, 0.07f}, 0},  // below 0.1 units/s
       {{0.1f, 0, 0.01f}, 84.2894f},
   };
   for (const Case& c : cases)
@@ -88,8 +94,8 @@ TEST(ManeuverHeadingTest, ClockHourRoundsHalvesToEvenAndReadsZeroAsTwelve) {
     float degrees;
     int hour;
   };
-  const Case cases[] = {{0, 12},   {14.99f, 12}, {15, 12},    {15.01f, 1},  {44.99f, 1},   {45, 2},
-                        {75, 2},   {105, 4},     {180, 6},    {344.99f, 11}, {345, 12},    {359.99f, 12}};
+  const Case cases[] = {{0, 12}, {14.99f, 12}, {15, 12}, {15.01f, 1},   {44.99f, 1}, {45, 2},
+                        {75, 2}, {105, 4},     {180, 6}, {344.99f, 11}, {345, 12},   {359.99f, 12}};
   for (const Case& c : cases) EXPECT_EQ(VXManeuverInterface::ConvertAngleToClockHour(c.degrees), c.hour) << c.degrees;
 }
 
@@ -145,12 +151,12 @@ TEST(ManeuverGivingUpTest, TheToleratedAttitudeClearsTheErrorTime) {
     bool tolerated;
   };
   const Case cases[] = {
-      {ManeuverType::RollLeft, 2, D, true},     {ManeuverType::RollLeft, 2, U, false},
-      {ManeuverType::RollLeft, 0, F, false},    // an ignore of None tolerates nothing
-      {ManeuverType::Loop, 1, L, true},         {ManeuverType::Loop, 1, R, true},
-      {ManeuverType::Loop, 1, T, true},         {ManeuverType::Loop, 1, F, false},
-      {ManeuverType::Immelmann, 2, U, true},    {ManeuverType::Immelmann, 2, D, false},
-      {ManeuverType::Immelmann, 3, I, true},    {ManeuverType::Immelmann, 3, L, false},
+      {ManeuverType::RollLeft, 2, D, true},  {ManeuverType::RollLeft, 2, U, false},
+      {ManeuverType::RollLeft, 0, F, false},  // an ignore of None tolerates nothing
+      {ManeuverType::Loop, 1, L, true},      {ManeuverType::Loop, 1, R, true},
+      {ManeuverType::Loop, 1, T, true},      {ManeuverType::Loop, 1, F, false},
+      {ManeuverType::Immelmann, 2, U, true}, {ManeuverType::Immelmann, 2, D, false},
+      {ManeuverType::Immelmann, 3, I, true}, {ManeuverType::Immelmann, 3, L, false},
   };
   for (const Case& c : cases) {
     VXManeuverInterface m = entry(c.type);

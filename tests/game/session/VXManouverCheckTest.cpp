@@ -113,16 +113,15 @@ TEST_P(FlownManeuverTest, CompletesOnItsLastAttitudeAndIsNamedInTheSkyAndOnTheHu
   EXPECT_EQ(label.manouverName->text(), name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, FlownManeuverTest,
-    ::testing::Values(FlownCase{ManeuverType::RollLeft, {F, L, I, R, F}},
-                      FlownCase{ManeuverType::RollRight, {F, R, I, L, F}},
-                      FlownCase{ManeuverType::Loop, {U, I, D, F}},
-                      FlownCase{ManeuverType::LoopInverted, {D, I, U, F}},
-                      FlownCase{ManeuverType::Immelmann, {F, U, I, L, F}},
-                      FlownCase{ManeuverType::HalfCubanEight, {F, U, I, R, D, F}},
-                      FlownCase{ManeuverType::CubanEight, {U, I, L, D, U, I, R, D, F}}),
-    [](const auto& info) { return eng::text::enumName(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, FlownManeuverTest,
+                         ::testing::Values(FlownCase{ManeuverType::RollLeft, {F, L, I, R, F}},
+                                           FlownCase{ManeuverType::RollRight, {F, R, I, L, F}},
+                                           FlownCase{ManeuverType::Loop, {U, I, D, F}},
+                                           FlownCase{ManeuverType::LoopInverted, {D, I, U, F}},
+                                           FlownCase{ManeuverType::Immelmann, {F, U, I, L, F}},
+                                           FlownCase{ManeuverType::HalfCubanEight, {F, U, I, R, D, F}},
+                                           FlownCase{ManeuverType::CubanEight, {U, I, L, D, U, I, R, D, F}}),
+                         [](const auto& info) { return eng::text::enumName(info.param.type); });
 
 // Attitudes between the steps, each held for its seconds in frames of 0.1 s.
 struct DetourCase {
@@ -142,25 +141,42 @@ TEST_P(DetourTest, TheToleratedAttitudeMayBeHeldAnyOtherOnlyUpToOneSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, DetourTest,
-    ::testing::Values(
-        DetourCase{"RollNoseDownBetweenSteps", ManeuverType::RollLeft,
-                   {{F, 0.3f}, {L, 0.3f}, {D, 3}, {I, 0.3f}, {D, 3}, {R, 0.3f}, {F, 0.3f}}, true},
-        DetourCase{"RollNoseDownBeforeLevelling", ManeuverType::RollLeft,
-                   {{F, 0.3f}, {L, 0.3f}, {I, 0.3f}, {R, 0.3f}, {D, 1.2f}, {F, 0.3f}}, false},
-        DetourCase{"RollHoldingLeft", ManeuverType::RollLeft,
-                   {{F, 0.3f}, {L, 5}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}}, true},
-        DetourCase{"RollNoseUpTooLong", ManeuverType::RollLeft,
-                   {{F, 0.3f}, {L, 0.3f}, {U, 1.2f}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}}, false},
-        DetourCase{"RollNoseUpBriefly", ManeuverType::RollLeft,
-                   {{F, 0.3f}, {L, 0.3f}, {U, 0.9f}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}}, true},
-        DetourCase{"LoopBankedThroughout", ManeuverType::Loop,
-                   {{U, 0.3f}, {L, 2}, {I, 0.3f}, {R, 2}, {D, 0.3f}, {L, 2}, {F, 0.3f}}, true},
-        DetourCase{"LoopLevelTooLongOverTheTop", ManeuverType::Loop,
-                   {{U, 0.3f}, {I, 0.3f}, {F, 1.5f}, {D, 0.3f}, {F, 0.3f}}, false},
-        DetourCase{"HalfCubanEightDivingBeforeTheTurn", ManeuverType::HalfCubanEight,
-                   {{F, 0.3f}, {U, 0.3f}, {I, 0.3f}, {D, 2}, {R, 0.3f}, {D, 0.3f}, {F, 0.3f}}, true},
-        DetourCase{"ImmelmannNoseUpAgainAfterTheTop", ManeuverType::Immelmann,
-                   {{F, 0.3f}, {U, 0.3f}, {I, 0.3f}, {U, 1.2f}, {L, 0.3f}, {F, 0.3f}}, false}),
+    ::testing::Values(DetourCase{"RollNoseDownBetweenSteps",
+                                 ManeuverType::RollLeft,
+                                 {{F, 0.3f}, {L, 0.3f}, {D, 3}, {I, 0.3f}, {D, 3}, {R, 0.3f}, {F, 0.3f}},
+                                 true},
+                      DetourCase{"RollNoseDownBeforeLevelling",
+                                 ManeuverType::RollLeft,
+                                 {{F, 0.3f}, {L, 0.3f}, {I, 0.3f}, {R, 0.3f}, {D, 1.2f}, {F, 0.3f}},
+                                 false},
+                      DetourCase{"RollHoldingLeft",
+                                 ManeuverType::RollLeft,
+                                 {{F, 0.3f}, {L, 5}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}},
+                                 true},
+                      DetourCase{"RollNoseUpTooLong",
+                                 ManeuverType::RollLeft,
+                                 {{F, 0.3f}, {L, 0.3f}, {U, 1.2f}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}},
+                                 false},
+                      DetourCase{"RollNoseUpBriefly",
+                                 ManeuverType::RollLeft,
+                                 {{F, 0.3f}, {L, 0.3f}, {U, 0.9f}, {I, 0.3f}, {R, 0.3f}, {F, 0.3f}},
+                                 true},
+                      DetourCase{"LoopBankedThroughout",
+                                 ManeuverType::Loop,
+                                 {{U, 0.3f}, {L, 2}, {I, 0.3f}, {R, 2}, {D, 0.3f}, {L, 2}, {F, 0.3f}},
+                                 true},
+                      DetourCase{"LoopLevelTooLongOverTheTop",
+                                 ManeuverType::Loop,
+                                 {{U, 0.3f}, {I, 0.3f}, {F, 1.5f}, {D, 0.3f}, {F, 0.3f}},
+                                 false},
+                      DetourCase{"HalfCubanEightDivingBeforeTheTurn",
+                                 ManeuverType::HalfCubanEight,
+                                 {{F, 0.3f}, {U, 0.3f}, {I, 0.3f}, {D, 2}, {R, 0.3f}, {D, 0.3f}, {F, 0.3f}},
+                                 true},
+                      DetourCase{"ImmelmannNoseUpAgainAfterTheTop",
+                                 ManeuverType::Immelmann,
+                                 {{F, 0.3f}, {U, 0.3f}, {I, 0.3f}, {U, 1.2f}, {L, 0.3f}, {F, 0.3f}},
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManouverCheckTest, StraightAndLevelFlightCompletesNothing) {
@@ -213,19 +229,38 @@ TEST_P(NamingTest, WithinOneSecondOnlyTheHighestRankedKeepsItsLabel) {
   EXPECT_EQ(labelsAfterFrame(), c.labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, NamingTest,
-    ::testing::Values(NamingCase{"LoopThenCubanEightSoon", ManeuverType::Loop, ManeuverType::CubanEight, 0.5f,
-                                 {ManeuverType::CubanEight}, "Cuban Eight"},
-                      NamingCase{"LoopThenCubanEightAfterASecond", ManeuverType::Loop, ManeuverType::CubanEight, 1,
-                                 {ManeuverType::Loop, ManeuverType::CubanEight}, "Cuban Eight"},
-                      NamingCase{"ImmelmannThenRollLeftSoon", ManeuverType::Immelmann, ManeuverType::RollLeft, 0.5f,
-                                 {ManeuverType::Immelmann}, "Immelmann"},
-                      NamingCase{"ImmelmannThenRollLeftLater", ManeuverType::Immelmann, ManeuverType::RollLeft, 1.5f,
-                                 {ManeuverType::Immelmann, ManeuverType::RollLeft}, "Roll Left"},
-                      NamingCase{"TwoRollsSoon", ManeuverType::RollRight, ManeuverType::RollRight, 0.25f,
-                                 {ManeuverType::RollRight, ManeuverType::RollRight}, "Roll Right"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, NamingTest,
+                         ::testing::Values(NamingCase{"LoopThenCubanEightSoon",
+                                                      ManeuverType::Loop,
+                                                      ManeuverType::CubanEight,
+                                                      0.5f,
+                                                      {ManeuverType::CubanEight},
+                                                      "Cuban Eight"},
+                                           NamingCase{"LoopThenCubanEightAfterASecond",
+                                                      ManeuverType::Loop,
+                                                      ManeuverType::CubanEight,
+                                                      1,
+                                                      {ManeuverType::Loop, ManeuverType::CubanEight},
+                                                      "Cuban Eight"},
+                                           NamingCase{"ImmelmannThenRollLeftSoon",
+                                                      ManeuverType::Immelmann,
+                                                      ManeuverType::RollLeft,
+                                                      0.5f,
+                                                      {ManeuverType::Immelmann},
+                                                      "Immelmann"},
+                                           NamingCase{"ImmelmannThenRollLeftLater",
+                                                      ManeuverType::Immelmann,
+                                                      ManeuverType::RollLeft,
+                                                      1.5f,
+                                                      {ManeuverType::Immelmann, ManeuverType::RollLeft},
+                                                      "Roll Left"},
+                                           NamingCase{"TwoRollsSoon",
+                                                      ManeuverType::RollRight,
+                                                      ManeuverType::RollRight,
+                                                      0.25f,
+                                                      {ManeuverType::RollRight, ManeuverType::RollRight},
+                                                      "Roll Right"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManouverCheckTest, NoneIsNeverNamed) {
   EXPECT_EQ(checker->ShowManouver(ManeuverType::None), nullptr);
@@ -303,10 +338,10 @@ TEST(AttitudeClassTest, AttitudesOfARealTransform) {
     Direction expected;
   };
   const Case cases[] = {
-      {"levelHeadingEast", {0, 90, 0}, F},   {"nose30Up", {-30, 0, 0}, U},
-      {"nose30Down", {30, 0, 0}, D},         {"nose20Up", {-20, 0, 0}, F},
-      {"rightWing40Down", {0, 0, -40}, R},   {"leftWing40Down", {0, 0, 40}, L},
-      {"rightWing30Down", {0, 0, -30}, F},   {"nose30UpBanked60", {-30, 0, 60}, U},
+      {"levelHeadingEast", {0, 90, 0}, F},    {"nose30Up", {-30, 0, 0}, U},
+      {"nose30Down", {30, 0, 0}, D},          {"nose20Up", {-20, 0, 0}, F},
+      {"rightWing40Down", {0, 0, -40}, R},    {"leftWing40Down", {0, 0, 40}, L},
+      {"rightWing30Down", {0, 0, -30}, F},    {"nose30UpBanked60", {-30, 0, 60}, U},
       {"invertedNose40Up", {-40, 0, 180}, I}, {"inverted", {0, 45, 180}, I},
   };
   eng::Engine engine;
