@@ -49,6 +49,7 @@ eng::Vector3 localPositionOf(const eng::Ref<eng::Transform>& leg) {
 void VXAeromodelo::awake() { VX_STATICS::SMOKE_ON = false; }
 
 void VXAeromodelo::startCustom() {
+  if (attachManouverCheck) attachManouverCheck(*this);
   loadSensitivities();
   prepareTransmitter();
   if (auto* panel = eng::findObjectOfType<VXUIControlPanelInterface>())

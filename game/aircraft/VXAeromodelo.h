@@ -49,6 +49,9 @@ class VXAeromodelo : public VXAeromodeloInterface {
   // calibration wizard (null: a desktop build without a transmitter reads idle sticks).
   std::function<VXTransmitterInput*(eng::GameObject& aircraft)> addTransmitterInput;
   eng::Ref<VXTransmitterInput> radioInput;
+  // Attaches the session's maneuver checker, as the first step of the start of flight. Filled by
+  // whoever assembles the session (the aircraft library does not know the checker); empty: none.
+  std::function<void(VXAeromodelo& aircraft)> attachManouverCheck;
 
   void awake() override;
   void startCustom() override;

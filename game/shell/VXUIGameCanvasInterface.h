@@ -31,6 +31,8 @@ class VXUIGameCanvasInterface : public eng::Behaviour {
   eng::Ref<eng::CanvasGroup> retryButton;
 
   virtual void updateCustom() {}
+  // Shows the display name of a maneuver just flown (the HUD fades it in, holds it and fades it out).
+  virtual void setManouverName(const std::string& name) { (void)name; }
 
   void update() override;
   void enableRetryButton();
