@@ -47,7 +47,6 @@ class ManeuverFlightTest : public ::testing::TestWithParam<RollCase> {
     audio.backend = eng::AudioSystem::Backend::Null;
     eng::AudioSystem::install(engine, audio);
     content::registerAll(engine);
-    content::registerManouverCheck(engine.resources());
     VX_STATICS::WRITE_MANOUVER_NAME_IN_SKY = true;
     lab = std::make_unique<FlightLab>(engine);
   }
