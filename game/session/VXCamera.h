@@ -17,8 +17,8 @@ class VXCamera : public VXCameraInterface {
  public:
   static constexpr float kDefaultFieldOfView = 60;  // degrees, before the mode's own set-up
 
-  eng::Ref<eng::Camera> myCamera;     // the main camera while this mode owns it
-  eng::Ref<eng::Transform> target;    // what the mode follows or looks at; set by its own set-up
+  eng::Ref<eng::Camera> myCamera;   // the main camera while this mode owns it
+  eng::Ref<eng::Transform> target;  // what the mode follows or looks at; set by its own set-up
 
   // Takes `camera` (60 degrees, local position zero), then runs the mode's own set-up.
   void initCamera(eng::Camera& camera) override;

@@ -9,11 +9,11 @@
 
 class VXCameraFinishMission : public VXCamera {
  public:
-  static constexpr float kFieldOfView = 35;         // degrees
-  static constexpr float kOrbitDegreesPerSecond = 1.2f;    // about world up, real time
-  static constexpr float kTiltDegreesPerSecond = -0.35f;   // about the camera's own right axis
-  static constexpr float kLowestEnd = 1;     // an end point lower than this world height ...
-  static constexpr float kLiftedEnd = 5;     // ... is lifted to this one
+  static constexpr float kFieldOfView = 35;               // degrees
+  static constexpr float kOrbitDegreesPerSecond = 1.2f;   // about world up, real time
+  static constexpr float kTiltDegreesPerSecond = -0.35f;  // about the camera's own right axis
+  static constexpr float kLowestEnd = 1;                  // an end point lower than this world height ...
+  static constexpr float kLiftedEnd = 5;                  // ... is lifted to this one
 
   eng::Vector3 finalPosition;  // end of the glide (world)
   float elapsed = 0;           // real seconds of glide so far

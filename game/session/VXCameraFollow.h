@@ -21,7 +21,7 @@ class VXCameraFollow : public VXCamera {
   float smoothSpeed = 0.35f;   // smoothing time of the position (seconds)
   float minHeightFromGround = 11;
   eng::Vector3 smoothVel;
-  float originalHeight = 3;    // `height` before the first frame
+  float originalHeight = 3;  // `height` before the first frame
   eng::Ref<VXAeromodeloInterface> aeromodelo;
   float hLimitDeg = 45;  // orbit about the aircraft's up axis at full horizontal drag
   float vLimitDeg = 20;  // orbit about its right axis at full vertical drag

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/aircraft/VXAeromodeloInterface.h"
 #include "engine/scene/Engine.h"
+#include "game/aircraft/VXAeromodeloInterface.h"
 #include "game/shell/VXPlayerInterface.h"
 #include "game/shell/VXUIGameCanvasInterface.h"
 

@@ -15,8 +15,9 @@ eng::Transform* VXCameraOverview::pointAt(int index) const {
 
 void VXCameraOverview::initCameraCustom() {
   std::vector<VXCameraOverviewTarget*> points = eng::findObjectsOfType<VXCameraOverviewTarget>();
-  std::stable_sort(points.begin(), points.end(),
-                   [](const VXCameraOverviewTarget* a, const VXCameraOverviewTarget* b) { return a->index < b->index; });
+  std::stable_sort(points.begin(), points.end(), [](const VXCameraOverviewTarget* a, const VXCameraOverviewTarget* b) {
+    return a->index < b->index;
+  });
   lstTargets.assign(points.begin(), points.end());
   target = pointAt(indexTarget);
   timerCamera = 0;

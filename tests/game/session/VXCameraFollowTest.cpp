@@ -58,9 +58,7 @@ struct ChaseCase {
   float distance;          // expected: behind the centre of gravity
 };
 
-void PrintTo(const ChaseCase& c, std::ostream* os) {
-  *os << c.wingspan << " x " << c.lenght << " at " << c.speed;
-}
+void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.wingspan << " x " << c.lenght << " at " << c.speed; }
 
 class ChaseDistanceTest : public VXCameraFollowTest, public ::testing::WithParamInterface<ChaseCase> {};
 

@@ -83,9 +83,8 @@ TEST_F(VXCameraOverviewTest, VisitsThePointsInIndexOrderEightSecondsEachWithTheF
     int movement, fadeIns, fadeOuts;
   };
   const Moment timeline[] = {
-      {6.9, "Runway", 0, 0, 0}, {7.5, "Runway", 0, 1, 0}, {8.5, "Tower", 1, 1, 1},
-      {15.5, "Tower", 1, 2, 1}, {16.5, "Hangar", 2, 2, 2}, {24.5, "Runway", 3, 3, 3},
-      {32.5, "Tower", 0, 4, 4},
+      {6.9, "Runway", 0, 0, 0},  {7.5, "Runway", 0, 1, 0},  {8.5, "Tower", 1, 1, 1},  {15.5, "Tower", 1, 2, 1},
+      {16.5, "Hangar", 2, 2, 2}, {24.5, "Runway", 3, 3, 3}, {32.5, "Tower", 0, 4, 4},
   };
   double now = 0;
   for (const Moment& m : timeline) {

@@ -70,7 +70,7 @@ TEST(GetNormalizedFromScreenPosTest, MapsTheRectangleOntoMinusOneToOneAndClamps)
     eng::Vector2 screen, normalized;
   };
   const Case cases[] = {
-      {{100, 100}, {-1, -1}}, {{300, 200}, {0, 0}},   {{500, 300}, {1, 1}},
+      {{100, 100}, {-1, -1}},       {{300, 200}, {0, 0}},  {{500, 300}, {1, 1}},
       {{400, 125}, {0.5f, -0.75f}}, {{900, -50}, {1, -1}}, {{-20, 1000}, {-1, 1}},
   };
   for (const Case& c : cases) {

@@ -94,7 +94,9 @@ class SessionCamerasTest : public ::testing::Test {
   }
   eng::Vector3 cog() const { return plane().centerOfGravity->position(); }
   eng::Vector3 cameraPosition() const { return mainCamera->transform().position(); }
-  float angleToAircraft() const { return eng::Vector3::angle(mainCamera->transform().forward(), cog() - cameraPosition()); }
+  float angleToAircraft() const {
+    return eng::Vector3::angle(mainCamera->transform().forward(), cog() - cameraPosition());
+  }
 
   // The aircraft's own renderers the main camera would draw now.
   int aircraftPartsDrawn() const {
@@ -133,7 +135,7 @@ TEST_F(SessionCamerasTest, TheChaseCameraClearsTheGroundAtRestAndFollowsTheClimb
   EXPECT_LT(chase->distanceBySpeed, 5.5f);
   EXPECT_EQ(chase->target.get(), plane().centerOfGravity.get());
 
-  fly(TransmitterSticks{}, 300);  // 6 s standing at idle
+  fly(TransmitterSticks{}, 300);                  // 6 s standing at idle
   const float cameraHeight = cameraPosition().y;  // the lab's ground is at height 0
   EXPECT_NEAR(chase->height, 3 + (11 - cameraHeight), 0.05f);
   EXPECT_GT(cameraHeight - cog().y, 3.5f);
@@ -149,7 +151,7 @@ TEST_F(SessionCamerasTest, TheChaseCameraClearsTheGroundAtRestAndFollowsTheClimb
   EXPECT_FLOAT_EQ(chase->height, heightWhenClear);  // no longer re-evaluated up here
   const eng::Vector3 toAircraft = cog() - cameraPosition();
   EXPECT_GT(eng::Vector3::dot(toAircraft, plane().centerOfGravity->forward()), 3);  // behind it
-  EXPECT_LT(toAircraft.magnitude(), 40);  // the spring lags the fast climb
+  EXPECT_LT(toAircraft.magnitude(), 40);                                            // the spring lags the fast climb
   EXPECT_NEAR(angleToAircraft(), 0, 0.5f);
 }
 
