@@ -7,6 +7,7 @@
 void VXCamera::initCamera(eng::Camera& camera) {
   myCamera = &camera;
   camera.fieldOfView = kDefaultFieldOfView;
+  handoverPosition = camera.transform().position();
   camera.transform().setLocalPosition(eng::Vector3::zero());
   initCameraCustom();
 }

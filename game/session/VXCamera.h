@@ -19,6 +19,9 @@ class VXCamera : public VXCameraInterface {
 
   eng::Ref<eng::Camera> myCamera;   // the main camera while this mode owns it
   eng::Ref<eng::Transform> target;  // what the mode follows or looks at; set by its own set-up
+  // Where the camera stood in the world when this mode was handed it, before initCamera moved it:
+  // the manager detaches the camera first, so its zeroed local position is the world origin.
+  eng::Vector3 handoverPosition;
 
   // Takes `camera` (60 degrees, local position zero), then runs the mode's own set-up.
   void initCamera(eng::Camera& camera) override;

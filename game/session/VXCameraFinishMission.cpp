@@ -22,7 +22,7 @@ void VXCameraFinishMission::initCameraCustom() {
   if (aircraft)
     if (auto* body = aircraft->getComponent<eng::Rigidbody>()) body->setIsKinematic(true);
   if (eng::Camera* camera = myCamera.get()) {
-    startPos = camera->transform().position();
+    startPos = handoverPosition;
     camera->fieldOfView = kFieldOfView;
   }
   if (eng::Transform* t = target.get()) finalPosition = endPointFor(*t);

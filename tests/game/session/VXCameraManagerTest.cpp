@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/session/VXCamera.h"
 #include "game/session/VXCameraClear.h"
+#include "game/session/VXCameraFinishMission.h"
 #include "tests/game/session/CameraTestSupport.h"
 
 namespace {
@@ -132,6 +133,18 @@ TEST_F(VXCameraManagerTest, TheEndOfMissionModeTakesOverFromTheActiveGameModeKee
   EXPECT_TRUE(manager->finishCamera->gameObject().activeSelf());
   expectCarriedBy(*manager->finishCamera);
   EXPECT_EQ(manager->currentIndex, 1);
+}
+
+TEST_F(VXCameraManagerTest, TheFinishGlideStartsWhereTheGameModeLeftTheCamera) {
+  aircraft({0, 20, 0});
+  eng::GameObject& finishObject = eng::GameObject::create("Finish");
+  finishObject.setActive(false);
+  auto& finish = finishObject.addComponent<VXCameraFinishMission>();
+  manager->finishCamera = &finish;
+  manager->beginCameraGame();
+  game(0).transform().setPosition({7, 25, -40});
+  manager->beginFinishGameCamera();
+  cameratest::expectNear(finish.startPos, {7, 25, -40});
 }
 
 TEST_F(VXCameraManagerTest, ReloadingThePresentModeRunsItsSetUpAgain) {
