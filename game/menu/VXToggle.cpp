@@ -1,5 +1,6 @@
 #include "game/menu/VXToggle.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/menu/VXToggleGroup.h"
 
 void VXToggle::start() {
