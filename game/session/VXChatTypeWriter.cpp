@@ -120,6 +120,4 @@ void VXChatTypeWriter::stopVoice() {
   if (eng::AudioSource* voice = audioSource.get()) voice->stop();
 }
 
-int VXChatTypeWriter::fullTextLength() const {
-  return static_cast<int>(eng::RichText::decodeUtf8(fullText).size());
-}
+int VXChatTypeWriter::fullTextLength() const { return static_cast<int>(eng::RichText::decodeUtf8(fullText).size()); }

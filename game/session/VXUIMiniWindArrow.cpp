@@ -29,7 +29,8 @@ void VXUIMiniWindArrow::update() {
   const float dt = eng::Time::unscaledDeltaTime();
   waitTime -= dt;
   if (waitTime > 0) return;
-  strengthToBe = eng::math::moveTowards(strengthToBe, eng::math::clamp01(VX_STATICS::WIND_STRENGTH), kStrengthRate * dt);
+  strengthToBe =
+      eng::math::moveTowards(strengthToBe, eng::math::clamp01(VX_STATICS::WIND_STRENGTH), kStrengthRate * dt);
   const float period = myMax + (kPeriodAtFullStrength - myMax) * eng::math::clamp01(strengthToBe);
   timer += dt;
   if (timer >= period) timer = 0;

@@ -20,15 +20,15 @@ class RectTransform;
 
 class VXUIMiniWindArrow : public eng::Behaviour {
  public:
-  static constexpr float kTravel = 100;                // canvas units per drift
-  static constexpr float kPeriodAtFullStrength = 3;    // seconds
-  static constexpr float kStrengthRate = 0.5f;         // smoothed strength gained per second
-  static constexpr float kFadeFraction = 0.2f;         // of a drift, at each end
+  static constexpr float kTravel = 100;                 // canvas units per drift
+  static constexpr float kPeriodAtFullStrength = 3;     // seconds
+  static constexpr float kStrengthRate = 0.5f;          // smoothed strength gained per second
+  static constexpr float kFadeFraction = 0.2f;          // of a drift, at each end
   static constexpr float kWaitMin = -2, kWaitMax = 10;  // seconds; a negative draw starts at once
   static constexpr float kPeriodMin = 8, kPeriodMax = 12;
 
-  eng::Ref<eng::RectTransform> myRect;  // turned to the wind direction
-  eng::Ref<eng::Image> imgArrow;        // alpha animated, colour otherwise kept
+  eng::Ref<eng::RectTransform> myRect;   // turned to the wind direction
+  eng::Ref<eng::Image> imgArrow;         // alpha animated, colour otherwise kept
   eng::Ref<eng::RectTransform> imgRect;  // moved and scaled
   float timer = 0;                       // seconds into the present drift
   eng::Vector3 desloc;                   // the arrow's offset from its anchor; only x changes

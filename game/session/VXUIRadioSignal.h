@@ -28,8 +28,8 @@ class VXUIRadioSignal : public eng::Behaviour {
   static constexpr float kEvaluationPeriod = 0.25f;
 
   std::vector<eng::Ref<eng::GameObject>> lstSignals;  // at least one bar; index 0 the strongest
-  float maxDistance = 2000;                            // world units at which the signal is gone
-  float maxDistanceSQRT = 500000;                      // maxDistance squared, taken at start
+  float maxDistance = 2000;                           // world units at which the signal is gone
+  float maxDistanceSQRT = 500000;                     // maxDistance squared, taken at start
   eng::Ref<VXAeromodeloInterface> aeroModel;
   eng::Ref<VXPlayerInterface> player;
   eng::Ref<eng::Text> labelLostSignal;

@@ -1,14 +1,13 @@
-#include "game/session/VXChatCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
+#include "game/session/VXChatCanvas.h"
 #include "tests/game/session/ChatBoxFixture.h"
 
 namespace {
@@ -63,9 +62,9 @@ class ChatCanvasTest : public balsa::test::ChatBoxFixture<VXChatCanvas> {
 
     cast = &box->gameObject().addComponent<VXCharacter>();
     box->character = *cast;
-    for (auto [who, shown] : {std::pair{CHARACTER::AviatorAlex, "Aviator Alex"},
-                              std::pair{CHARACTER::StardustAurora, "Stardust Aurora"},
-                              std::pair{CHARACTER::AviatorAlex, "Second Alex"}}) {
+    for (auto [who, shown] :
+         {std::pair{CHARACTER::AviatorAlex, "Aviator Alex"}, std::pair{CHARACTER::StardustAurora, "Stardust Aurora"},
+          std::pair{CHARACTER::AviatorAlex, "Second Alex"}}) {
       VXCharacterConfig config;
       config.character = who;
       config.characterName = shown;
@@ -165,16 +164,15 @@ TEST_P(ChatLineEndTest, EndsOnATapOnTheBoxOrAfterTheVoice) {
   EXPECT_FALSE(chatEnd->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ChatLineEndTest,
-    ::testing::Values(EndCase{"WaitsForATap", true, 4, -1, true, -1},
-                      EndCase{"TapOnTheBox", true, 4, 2, true, 2 + kChatFrame},
-                      EndCase{"TapElsewhere", true, 0, 2, false, -1},
-                      EndCase{"AfterAFourSecondVoice", false, 4, -1, false, 4 + kAfterVoice},
-                      EndCase{"AfterASilentLine", false, 0, -1, false, kChatFrame + kAfterVoice},
-                      EndCase{"TapDuringTheVoice", false, 4, 1, true, 1 + kChatFrame},
-                      EndCase{"TapWhileCountingDown", false, 4, 4.5, true, 4.5 + kChatFrame}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Lines, ChatLineEndTest,
+                         ::testing::Values(EndCase{"WaitsForATap", true, 4, -1, true, -1},
+                                           EndCase{"TapOnTheBox", true, 4, 2, true, 2 + kChatFrame},
+                                           EndCase{"TapElsewhere", true, 0, 2, false, -1},
+                                           EndCase{"AfterAFourSecondVoice", false, 4, -1, false, 4 + kAfterVoice},
+                                           EndCase{"AfterASilentLine", false, 0, -1, false, kChatFrame + kAfterVoice},
+                                           EndCase{"TapDuringTheVoice", false, 4, 1, true, 1 + kChatFrame},
+                                           EndCase{"TapWhileCountingDown", false, 4, 4.5, true, 4.5 + kChatFrame}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ChatCanvasTest, TheProgressBarRunsDownOverTheLastSecondAndAHalf) {
   line->waitForPlayerToContinue = false;

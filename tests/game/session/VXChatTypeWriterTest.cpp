@@ -1,5 +1,3 @@
-#include "game/session/VXChatTypeWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
+#include "game/session/VXChatTypeWriter.h"
 #include "tests/game/session/ChatBoxFixture.h"
 
 namespace {
@@ -72,13 +71,15 @@ TEST_P(ChatRevealTest, TheWholeLineAppearsOnTheFirstFrameAndStays) {
   EXPECT_EQ(box->nones, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ChatRevealTest,
-    ::testing::Values(RevealCase{"Empty", "", 0, ""}, RevealCase{"Plain", "Take off!", 9, "Take off!"},
-                      RevealCase{"RichText", "Pull <b>up</b> now", 18, "Pull up now"},
-                      RevealCase{"Colour", "<color=#ff0000>Mayday</color>", 29, "Mayday"},
-                      RevealCase{"Accents", "Olá, piloto", 11, "Olá, piloto"}),
-    [](const ::testing::TestParamInfo<RevealCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Lines, ChatRevealTest,
+                         ::testing::Values(RevealCase{"Empty", "", 0, ""},
+                                           RevealCase{"Plain", "Take off!", 9, "Take off!"},
+                                           RevealCase{"RichText", "Pull <b>up</b> now", 18, "Pull up now"},
+                                           RevealCase{"Colour", "<color=#ff0000>Mayday</color>", 29, "Mayday"},
+                                           RevealCase{"Accents", "Olá, piloto", 11, "Olá, piloto"}),
+                         [](const ::testing::TestParamInfo<RevealCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 TEST_F(ChatTypeWriterTest, ALineShowsItsSpeakerAndClearsTheLastOnesHoverAndSpeed) {
   VXChatMessage line = lineFrom(CHARACTER::WingmanWalt, "Wingman Walt", "Follow me");

@@ -1,5 +1,3 @@
-#include "game/session/VXUIMiniWindArrow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/session/VXUIMiniWindArrow.h"
 #include "game/shell/VX_STATICS.h"
 
 namespace {

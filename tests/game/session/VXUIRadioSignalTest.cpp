@@ -1,5 +1,3 @@
-#include "game/session/VXUIRadioSignal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/session/VXUIRadioSignal.h"
 #include "game/shell/VX_STATICS.h"
 
 namespace {
@@ -93,14 +92,14 @@ TEST_P(RadioSignalBandTest, ShowsTheBarOfTheDistanceAndPublishesTheStrength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, RadioSignalBandTest,
-    ::testing::Values(BandCase{4, 0, 0, 1}, BandCase{4, 999, 0, 0.750499f}, BandCase{4, 1000, 1, 0.75f},
-                      BandCase{4, 1414, 1, 0.500151f},
-                      BandCase{4, 1415, 2, 0.499444f}, BandCase{4, 1732, 2, 0.250044f},
-                      BandCase{4, 1733, 3, 0.249170f}, BandCase{4, 1999, 3, 0.00099975f}, BandCase{4, 2000, 3, 0},
-                      BandCase{4, 5000, 3, 0}, BandCase{5, 1788, 3, 0.200764f}, BandCase{5, 1789, 4, 0.199870f},
-                      BandCase{1, 100, 0, 0.9975f}));
+INSTANTIATE_TEST_SUITE_P(Distances, RadioSignalBandTest,
+                         ::testing::Values(BandCase{4, 0, 0, 1}, BandCase{4, 999, 0, 0.750499f},
+                                           BandCase{4, 1000, 1, 0.75f}, BandCase{4, 1414, 1, 0.500151f},
+                                           BandCase{4, 1415, 2, 0.499444f}, BandCase{4, 1732, 2, 0.250044f},
+                                           BandCase{4, 1733, 3, 0.249170f}, BandCase{4, 1999, 3, 0.00099975f},
+                                           BandCase{4, 2000, 3, 0}, BandCase{4, 5000, 3, 0},
+                                           BandCase{5, 1788, 3, 0.200764f}, BandCase{5, 1789, 4, 0.199870f},
+                                           BandCase{1, 100, 0, 0.9975f}));
 
 TEST_F(RadioSignalTest, OutOfRangeTheWeakestBarAndTheWarningBlinkUntilTheAircraftComesBack) {
   makeWidget(5);

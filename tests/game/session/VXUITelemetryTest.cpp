@@ -1,5 +1,3 @@
-#include "game/session/VXUITelemetry.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/session/VXUITelemetry.h"
 #include "game/shell/VX_STATICS.h"
 
 namespace {
