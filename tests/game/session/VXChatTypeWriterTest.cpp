@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ChatRevealTest,
                            return std::string(info.param.label);
                          });
 
-TEST_F(ChatTypeWriterTest, ALineShowsItsSpeakerAndClearsTheLastOnesHoverAndSpeed) {
+TEST_F(ChatTypeWriterTest, ALineShowsItsSpeakerAndClearsTheLastOnesHoverAndSpeedWhichStaysInRange) {
   VXChatMessage line = lineFrom(CHARACTER::WingmanWalt, "Wingman Walt", "Follow me");
   box->onMouseEnterEvent();
   box->speedMultiplier = 6;
@@ -90,6 +90,13 @@ TEST_F(ChatTypeWriterTest, ALineShowsItsSpeakerAndClearsTheLastOnesHoverAndSpeed
   EXPECT_EQ(box->speedMultiplier, 1);
   EXPECT_EQ(avatar->sprite(), line.characterConfig->avatarFoto);
   EXPECT_EQ(box->fullText, "Follow me");
+
+  box->speedMultiplier = 25;
+  frames(1);
+  EXPECT_EQ(box->speedMultiplier, 10);
+  box->speedMultiplier = 0.5f;
+  frames(1);
+  EXPECT_EQ(box->speedMultiplier, 1);
 }
 
 TEST_F(ChatTypeWriterTest, ALineWithoutASpeakerIsShownNamelessAndLogged) {
@@ -119,6 +126,7 @@ TEST_F(ChatTypeWriterTest, NoneHidesTheBoxOnTheNextFrame) {
 TEST_F(ChatTypeWriterTest, AThreeSecondVoiceSilencesTheAircraftAndScrollsTheWavesAcross) {
   VXChatMessage line = lineFrom(CHARACTER::AviatorAlex, "Aviator Alex", "Watch your speed");
   line.audioClip = voiceClip(3);
+  voice->setVolume(0.2f);  // the voice always speaks at full volume
   box->StartTypewriter(line);
   EXPECT_EQ(waves->anchoredPosition3D(), eng::Vector3(250, 12, 3));  // x restarts, y and z kept
   EXPECT_EQ(box->audioLenght, 3);

@@ -124,21 +124,21 @@ TEST_F(RadioSignalTest, OutOfRangeTheWeakestBarAndTheWarningBlinkUntilTheAircraf
   EXPECT_NEAR(VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH, 0.9375f, 1e-5f);
 }
 
-TEST_F(RadioSignalTest, EvaluatesOnlyAfterAQuarterSecondOfGameTime) {
+TEST_F(RadioSignalTest, EvaluatesOnlyAfterMoreThanAQuarterSecondOfGameTime) {
   makeWidget(4);
   placeAircraft(1000);
-  engine.runFrames(3, 0.1);  // 0.3 s: the first evaluation finds the aircraft
-  engine.runFrames(2, 0.1);
+  engine.runFrames(3, 0.125);  // 0.375 s: the first evaluation finds the aircraft
+  engine.runFrames(2, 0.125);  // 0.25 s is not more than 0.25 s
   EXPECT_EQ(VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH, 1);
-  engine.runFrames(1, 0.1);
+  engine.runFrames(1, 0.125);
   EXPECT_NEAR(VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH, 0.75f, 1e-5f);
 
   placeAircraft(0);
   eng::Time::setTimeScale(0);
-  engine.runFrames(20, 0.1);
+  engine.runFrames(20, 0.125);
   EXPECT_NEAR(VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH, 0.75f, 1e-5f);  // paused: no evaluation
   eng::Time::setTimeScale(1);
-  engine.runFrames(3, 0.1);
+  engine.runFrames(3, 0.125);
   EXPECT_EQ(VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH, 1);
 }
 
