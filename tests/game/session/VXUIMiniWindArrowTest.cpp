@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
@@ -114,6 +116,12 @@ TEST_P(WindArrowDirectionTest, TurnsTheWidgetToTheWindDirection) {
   EXPECT_NEAR(euler.x, 0, 1e-3f);
   EXPECT_NEAR(euler.y, 0, 1e-3f);
   EXPECT_NEAR(euler.z, GetParam().degrees, 1e-2f);
+  // An arrow drawn along the widget's x points where the wind blows on a north-up map: world x to
+  // the right, world z up, as the flight model turns the same fraction into (cos, 0, sin).
+  const float theta = GetParam().direction * 360 * eng::math::kDeg2Rad;
+  const eng::Vector3 pointing = rect->localRotation() * eng::Vector3::right();
+  EXPECT_NEAR(pointing.x, std::cos(theta), 1e-5f);
+  EXPECT_NEAR(pointing.y, std::sin(theta), 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WindArrowDirectionTest,
