@@ -5,6 +5,7 @@
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
 #include "content/prefabs/ShellAssets.h"
+#include "content/session/ChatCanvas.h"
 #include "content/session/ManouverCheckModel.h"
 #include "engine/scene/Engine.h"
 
@@ -14,6 +15,7 @@ void registerAll(eng::Engine& engine) {
   registerShellAssets(engine);
   registerAircraftContent(engine);
   registerManouverCheck(engine.resources());
+  registerChatCanvas(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);
   // The start scene (build index 2) stays a placeholder with its scene-change listener until the
