@@ -32,10 +32,10 @@ struct TransmitterGimbalLayout {
   float capLength = 0.26f;
   int segments = 24;       // around each round part
   float travel = 25;       // stick tilt at full deflection
-  eng::Color plate{0.16f, 0.17f, 0.19f, 1};
-  eng::Color boot{0.05f, 0.05f, 0.06f, 1};
+  eng::Color plate{0.3f, 0.31f, 0.34f, 1};
+  eng::Color boot{0.09f, 0.09f, 0.1f, 1};
   eng::Color stick{0.78f, 0.8f, 0.83f, 1};
-  eng::Color cap{0.1f, 0.1f, 0.11f, 1};
+  eng::Color cap{0.2f, 0.2f, 0.22f, 1};
 };
 
 struct TransmitterGimbal {

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "content/session/TransmitterGimbal.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
@@ -19,6 +21,22 @@ namespace {
 
 // The models hang below the root so that no map camera near the ground is close to them.
 constexpr float kJoystickModelHeight = -400;
+// The stick camera looks at the transmitter face the way a pilot holding it does: from in front and
+// a little below its normal, so a centred stick leans towards the top of the image and both sticks
+// look alike. Distance as a multiple of the model's bounding radius.
+const eng::Vector3 kViewDirection = eng::Vector3(0, -0.2f, -1).normalized();
+constexpr float kViewDistance = 2.3f;
+constexpr float kViewFieldOfView = 40;
+
+void frameModel(eng::Camera& cam, eng::Transform& model) {
+  const auto renderers = model.gameObject().getComponentsInChildren<eng::Renderer>(true);
+  if (renderers.empty()) return;
+  eng::Bounds box = renderers.front()->bounds();
+  for (const eng::Renderer* r : renderers) box.encapsulate(r->bounds());
+  cam.fieldOfView = kViewFieldOfView;
+  cam.transform().setPosition(box.center + kViewDirection * (box.extents.magnitude() * kViewDistance));
+  cam.transform().lookAt(box.center, eng::Vector3::up());
+}
 
 Joystick3DDisplay& buildStick(eng::GameObject& root, Joystick3DDisplay::SIDE side) {
   const bool left = side == Joystick3DDisplay::SIDE::LEFT;
@@ -39,7 +57,7 @@ Joystick3DDisplay& buildStick(eng::GameObject& root, Joystick3DDisplay::SIDE sid
   cam.farClipPlane = 100;
   cam.depth = -100;
   cam.cullingMask = 1u << kJoystickLayer;
-  Joystick3DDisplay::AutoFrame(cam, modelRoot);
+  frameModel(cam, modelRoot);
 
   Joystick3DDisplay& stick = go.addComponent<Joystick3DDisplay>();
   stick.side = side;

@@ -37,10 +37,15 @@ void Joystick3DDisplayTouch::start() {
 }
 
 eng::Rect Joystick3DDisplayTouch::screenArea(const eng::RectTransform& rect) {
-  const eng::Vector3 at = rect.position();
-  const eng::Rect own = rect.rect();
-  const eng::Vector2 pivot = rect.pivot();
-  return {at.x - own.width * pivot.x, at.y - own.height * pivot.y, own.width, own.height};
+  const auto corners = rect.worldCorners();
+  float xMin = corners[0].x, yMin = corners[0].y, xMax = corners[0].x, yMax = corners[0].y;
+  for (const eng::Vector3& c : corners) {
+    xMin = std::min(xMin, c.x);
+    yMin = std::min(yMin, c.y);
+    xMax = std::max(xMax, c.x);
+    yMax = std::max(yMax, c.y);
+  }
+  return eng::Rect::minMaxRect(xMin, yMin, xMax, yMax);
 }
 
 eng::Vector2 Joystick3DDisplayTouch::GetNormalizedFromScreenPos(const eng::Rect& rect, eng::Vector2 screenPos) {

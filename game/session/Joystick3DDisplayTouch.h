@@ -3,8 +3,8 @@
 // and every drag of that press move the stick; the release lets the self-centring axes return to 0
 // and leaves the others (the throttle) where the finger let go.
 //
-// The touch area is taken once, before the first frame, from `area`: its position in screen pixels,
-// its width and height in canvas units (the same thing on a canvas of scale 1).
+// The touch area is taken once, before the first frame, from `area`: the screen pixels its rectangle
+// covers, so it matches the drawn image whatever the canvas scale.
 
 #include <string>
 
@@ -50,7 +50,7 @@ class Joystick3DDisplayTouch : public eng::Behaviour,
   // Per axis 2 (p - min) / size - 1, clamped to -1..1: the centre gives 0, the left and bottom edges
   // -1, the right and top edges +1, anything beyond ±1.
   static eng::Vector2 GetNormalizedFromScreenPos(const eng::Rect& rect, eng::Vector2 screenPos);
-  // The touch area of a rectangle on a screen-space canvas (see above).
+  // The screen pixels a rectangle on a screen-space canvas covers (bounds of its corners).
   static eng::Rect screenArea(const eng::RectTransform& rect);
 
   // The toolkit's pointer events of the image.

@@ -50,14 +50,39 @@ TEST(Joystick3DDisplayTouchNormalise, EachAxisMapsTheAreaOntoMinusOneToOne) {
   expectVec(Joystick3DDisplayTouch::GetNormalizedFromScreenPos(Rect(10, 10, 0, 0), {50, 50}), {0, 0});
 }
 
-TEST_F(Joystick3DDisplayTouchTest, TheTouchAreaIsThePivotPositionLessTheRectangleTimesPivot) {
+TEST_F(Joystick3DDisplayTouchTest, TheTouchAreaIsTheScreenExtentOfItsRectangle) {
+  struct Case {
+    float scale;
+    Rect expected;
+  };
+  // A 300 × 200 box anchored 40 in from the bottom-right corner and 10 up, pivot at that corner.
+  const Case cases[] = {{1, Rect(1920 - 340, 10, 300, 200)}, {0.5f, Rect(1920 - 170, 5, 150, 100)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    eng::Canvas& canvas = makeCanvas();
+    canvas.setScaleFactor(c.scale);
+    canvas.updateScreenLayout();
+    eng::RectTransform& rt = canvas.rectTransform().addChild("Area");
+    rt.setAnchors({1, 0}, {1, 0});
+    rt.setPivot({1, 0});
+    rt.setSizeDelta({300, 200});
+    rt.setAnchoredPosition({-40, 10});
+    expectRect(Joystick3DDisplayTouch::screenArea(rt), c.expected);
+  }
+}
+
+TEST_F(Joystick3DDisplayTouchTest, OnAScaledCanvasTheImageCentreIsTheStickCentre) {
+  store().setInt("JOYSTICK_MODE", 2);
   eng::Canvas& canvas = makeCanvas();
-  eng::RectTransform& rt = canvas.rectTransform().addChild("Area");
-  rt.setAnchors({1, 0}, {1, 0});
-  rt.setPivot({1, 0});
-  rt.setSizeDelta({300, 200});
-  rt.setAnchoredPosition({-40, 10});
-  expectRect(Joystick3DDisplayTouch::screenArea(rt), Rect(1920 - 340, 10, 300, 200));
+  canvas.setScaleFactor(0.5f);
+  makePair();
+  frame();
+  frame();
+  expectRect(right.display->touchHandler->rectArea, Rect(1920 - 240, 0, 240, 240));
+  down(1, {1920 - 120, 120});
+  expectVec(VX_STATICS::INPUT_MOBILE_RIGHT, {0, 0});
+  move(1, {1920 - 60, 180});
+  expectVec(VX_STATICS::INPUT_MOBILE_RIGHT, {0.5f, 0.5f});
 }
 
 TEST_F(Joystick3DDisplayTouchTest, APressOutsideTheAreaMovesNothing) {
