@@ -22,6 +22,8 @@ namespace {
 
 // Screen height / width below which a screen counts as wide.
 constexpr float kWideScreenAspect = 0.5f;
+// The largest side a render texture takes, pixels.
+constexpr int kMaxTextureSize = 16384;
 // The camera a stick makes for itself.
 constexpr float kCameraNear = 0.01f;
 constexpr float kCameraFar = 100;
@@ -47,7 +49,10 @@ void Joystick3DDisplay::onEnable() {
 
 void Joystick3DDisplay::update() {
   if (keepSquare) size.y = size.x;
-  if (!_rt || _rt->width() != textureWidth || _rt->height() != textureHeight) createRenderTexture();
+  // Compared as the texture clamps them, so a size it cannot take is not remade every frame.
+  const int wantWidth = std::clamp(textureWidth, 1, kMaxTextureSize);
+  const int wantHeight = std::clamp(textureHeight, 1, kMaxTextureSize);
+  if (!_rt || _rt->width() != wantWidth || _rt->height() != wantHeight) createRenderTexture();
   if (!imageDrawable()) {
     _raw.reset();
     ensureImage();

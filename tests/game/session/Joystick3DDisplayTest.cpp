@@ -187,15 +187,23 @@ TEST_F(Joystick3DDisplayTest, ChangedTextureSizeAndLostImageAreMadeAgain) {
   Stick s = makeStick(Side::RIGHT);
   frame();
   Joystick3DDisplay& d = *s.display;
-  const eng::RenderTexture* before = d._rt.get();
+  const std::shared_ptr<eng::RenderTexture> before = d._rt;
   frame();
-  EXPECT_EQ(d._rt.get(), before);  // unchanged sizes keep the texture
+  EXPECT_EQ(d._rt, before);  // unchanged sizes keep the texture
 
   d.textureWidth = 256;
   frame();
   ASSERT_TRUE(d._rt);
   EXPECT_EQ(d._rt->width(), 256);
   EXPECT_EQ(d.renderCam->targetTexture, d._rt);
+
+  d.textureHeight = 0;  // the texture takes 1: made once, then kept
+  frame();
+  const std::shared_ptr<eng::RenderTexture> clamped = d._rt;  // held, so no new one shares its address
+  frame();
+  EXPECT_EQ(d._rt, clamped);
+  d.textureHeight = 512;
+  frame();
 
   eng::destroy(&d._raw->gameObject());
   frame();  // destroyed at the end of this frame
