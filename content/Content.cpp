@@ -6,7 +6,9 @@
 #include "content/maps/LoadingScene.h"
 #include "content/prefabs/ShellAssets.h"
 #include "content/session/ChatCanvas.h"
+#include "content/session/ControllerConfigPanel.h"
 #include "content/session/ManouverCheckModel.h"
+#include "content/session/TransmitterSticks.h"
 #include "engine/scene/Engine.h"
 
 namespace content {
@@ -16,6 +18,8 @@ void registerAll(eng::Engine& engine) {
   registerAircraftContent(engine);
   registerManouverCheck(engine.resources());
   registerChatCanvas(engine.resources());
+  registerTransmitterSticks(engine.resources());
+  registerControllerConfigPanel(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);
   // The start scene (build index 2) stays a placeholder with its scene-change listener until the

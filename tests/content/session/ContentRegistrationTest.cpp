@@ -1,0 +1,21 @@
+// Every prefab the game instantiates by name is there once the content is registered.
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/scene/Engine.h"
+
+namespace {
+
+TEST(ContentRegistrationTest, EveryPrefabLoadedByNameIsRegistered) {
+  eng::EngineConfig config;
+  config.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
+  eng::Engine engine(config);
+  content::registerAll(engine);
+  for (const char* name : {"Aircrafts/votec351", "ShadowQuad", "VXAircraft_Smoke", "VXAircraft_Explosion",
+                           "RADIO_CALIBRATION_CANVAS", "MANOUVER_CHECK", "CHAT_CANVAS", "MOBILE_RADIO_INPUT",
+                           "PAINEL_CONTROLLER_CONFIG"})
+    EXPECT_TRUE(engine.resources().hasPrefab(name)) << name;
+}
+
+}  // namespace
