@@ -165,7 +165,8 @@ eng::RectTransform& scrollList(eng::RectTransform& parent, const std::string& na
   layout.setSpacing(kRowSpacing);
   layout.setChildForceExpandHeight(false);
   layout.setChildControlHeight(false);
-  content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+  content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
   auto& scroll = view.gameObject().addComponent<eng::ScrollRect>();
   scroll.content = content;
   scroll.horizontal = false;
@@ -184,10 +185,10 @@ template <class Display>
 void aircraftDisplay(eng::RectTransform& rt, Display& d) {
   d.background = &image(stretch(rt, "Background"), kButton);
   d.aircraftImage = &image(place(rt, "Picture", {150, 100}, {90, 0}, {0, 0.5f}), Color::white());
-  d.aircraftMainLabel = &label(place(rt, "Main", {320, 40}, {-20, 24}, {1, 0.5f}), "", 30, kText,
-                               eng::TextAnchor::MiddleLeft);
-  d.aircraftSecondLabel = &label(place(rt, "Second", {320, 36}, {-20, -14}, {1, 0.5f}), "", 26, kDim,
-                                 eng::TextAnchor::MiddleLeft);
+  d.aircraftMainLabel =
+      &label(place(rt, "Main", {320, 40}, {-20, 24}, {1, 0.5f}), "", 30, kText, eng::TextAnchor::MiddleLeft);
+  d.aircraftSecondLabel =
+      &label(place(rt, "Second", {320, 36}, {-20, -14}, {1, 0.5f}), "", 26, kDim, eng::TextAnchor::MiddleLeft);
   d.titles.push_back(&label(place(rt, "Title", {200, 24}, {-130, -48}, {1, 0.5f}), "", 16, kAccent));
   d.descriptions.push_back(&label(place(rt, "Description", {200, 24}, {-20, -48}, {1, 0.5f}), "", 16, kDim));
   d.header1 = &label(place(rt, "Header1", {200, 20}, {110, 50}, {0, 0.5f}), "", 14, kAccent);
@@ -252,7 +253,8 @@ void buildPlay(Menu& menu) {
 
 void buildFamilies(Menu& menu) {
   MenuScrollsController& c = *menu.controller;
-  eng::RectTransform& collapsed = place(*menu.canvas, "FamilyShowScrollButton", {kCollapsedSize.x, 90}, {290, -90}, {0, 1});
+  eng::RectTransform& collapsed =
+      place(*menu.canvas, "FamilyShowScrollButton", {kCollapsedSize.x, 90}, {290, -90}, {0, 1});
   eng::Button& open = button(collapsed);
   c.familyShowScrollButton = collapsed.gameObject();
   c.familyShowScrollButtonImage = &image(place(collapsed, "Picture", {80, 80}, {50, 0}, {0, 0.5f}), Color::white());
@@ -321,9 +323,9 @@ void buildInfoPanel(Menu& menu) {
   image(panel, kPanel);
   auto& info = panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
   info.painelInfo = panel;
-  const std::array<eng::Ref<eng::Text>*, 6> slots{&info.textAircraftName, &info.textAircraftWingspan,
+  const std::array<eng::Ref<eng::Text>*, 6> slots{&info.textAircraftName,   &info.textAircraftWingspan,
                                                   &info.textAircraftLength, &info.textAircraftSmoke,
-                                                  &info.textAircraftGear,  &info.textAircraftFlap};
+                                                  &info.textAircraftGear,   &info.textAircraftFlap};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const float y = -40 - 50 * static_cast<float>(i);
     *slots[i] = &label(place(panel, "Info", {480, 44}, {0, y}, {0.5f, 1}), "", i == 0 ? 32 : 24,
@@ -394,8 +396,8 @@ MissionCard& buildMissions(Menu& menu) {
 
 void buildMaps(Menu& menu, MissionCard& freeFlight) {
   MenuScrollsController& c = *menu.controller;
-  eng::RectTransform& row = place(*menu.canvas, "Airfields", {4 * (kMapToggleSize.x + 10), kMapToggleSize.y},
-                                  {0, 80}, {0.5f, 0});
+  eng::RectTransform& row =
+      place(*menu.canvas, "Airfields", {4 * (kMapToggleSize.x + 10), kMapToggleSize.y}, {0, 80}, {0.5f, 0});
   auto& group = row.gameObject().addComponent<VXToggleGroup>();
   for (std::size_t i = 0; i < kMaps.size(); ++i) {
     const std::string name = kMaps[i];

@@ -33,11 +33,11 @@ class MenuAircraftButton : public eng::Behaviour {
   std::vector<std::shared_ptr<const eng::Sprite>> barcodes;
   eng::Ref<eng::Text> aircraftMainLabel;
   eng::Ref<eng::Text> aircraftSecondLabel;
-  std::vector<std::string> titlesText;        // parallel to descriptionsText
+  std::vector<std::string> titlesText;  // parallel to descriptionsText
   std::vector<std::string> descriptionsText;
-  std::vector<std::string> headers1;          // parallel to headers2
+  std::vector<std::string> headers1;  // parallel to headers2
   std::vector<std::string> headers2;
-  std::vector<eng::Ref<eng::Text>> titles;     // parallel to descriptions
+  std::vector<eng::Ref<eng::Text>> titles;  // parallel to descriptions
   std::vector<eng::Ref<eng::Text>> descriptions;
   eng::Ref<eng::Text> header1;
   eng::Ref<eng::Text> header2;

@@ -25,16 +25,26 @@ void MenuFamilyButton::FillButton(VX_STATICS::MENU_FAMILY newFamily, std::shared
 std::string MenuFamilyButton::GetFamilyName(VX_STATICS::MENU_FAMILY family) {
   using F = VX_STATICS::MENU_FAMILY;
   switch (family) {
-    case F::NONE: return "None";
-    case F::PACKAEROBATIC: return "Aerobatic";
-    case F::PACKTRAINER: return "Trainer";
-    case F::PACKEXCLUSIVE: return "Exclusive";
-    case F::PACKSPECIAL: return "Special";
-    case F::PACKGLIDER: return "Glider";
-    case F::PACKWORLDWAR: return "World War";
-    case F::PACKMODERNFIGHTERS: return "Modern War";
-    case F::PACKCOMMERCIAL: return "Commercial";
-    case F::PACKFOAMIE: return "Foam";
+    case F::NONE:
+      return "None";
+    case F::PACKAEROBATIC:
+      return "Aerobatic";
+    case F::PACKTRAINER:
+      return "Trainer";
+    case F::PACKEXCLUSIVE:
+      return "Exclusive";
+    case F::PACKSPECIAL:
+      return "Special";
+    case F::PACKGLIDER:
+      return "Glider";
+    case F::PACKWORLDWAR:
+      return "World War";
+    case F::PACKMODERNFIGHTERS:
+      return "Modern War";
+    case F::PACKCOMMERCIAL:
+      return "Commercial";
+    case F::PACKFOAMIE:
+      return "Foam";
   }
   return std::to_string(static_cast<int>(family));
 }

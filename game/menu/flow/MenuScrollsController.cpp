@@ -218,7 +218,9 @@ void MenuScrollsController::AircraftShowScrollButtonPressed() {
   setActive(aircraftScrollContent, true);
 }
 
-void MenuScrollsController::LoadCustomizationScene() { VX_STATICS::changeScene(VX_STATICS::SCENES::CUSTOMIZATION_SCENE); }
+void MenuScrollsController::LoadCustomizationScene() {
+  VX_STATICS::changeScene(VX_STATICS::SCENES::CUSTOMIZATION_SCENE);
+}
 
 void MenuScrollsController::LoadTestScene() { VX_STATICS::changeScene(VX_STATICS::SCENES::SCENE_MAP_TEST); }
 

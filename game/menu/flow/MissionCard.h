@@ -27,10 +27,10 @@ class MissionCard : public eng::Behaviour {
   eng::Ref<eng::GameObject> missionCompleted;
   eng::Ref<eng::Text> missionName;
   eng::Ref<eng::Text> locationAirfield;
-  eng::Ref<eng::Button> button;         // optional
-  eng::Ref<VXToggle> myToggle;          // optional
+  eng::Ref<eng::Button> button;              // optional
+  eng::Ref<VXToggle> myToggle;               // optional
   eng::Ref<eng::EventTrigger> eventTrigger;  // optional
-  std::string airfield;                 // SCENES member name of the mission's map
+  std::string airfield;                      // SCENES member name of the mission's map
   bool missionUnlocked = true;
   int index = -1;  // position among its siblings, from start on
 

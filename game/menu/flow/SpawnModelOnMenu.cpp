@@ -42,8 +42,7 @@ void SpawnModelOnMenu::StartLoading() {
   if (eng::GameObject* old = modelOnScene.get()) eng::destroy(old);
   modelOnScene = nullptr;
   const std::shared_ptr<const eng::Prefab> model = eng::resources().loadPrefab(kModelPrefix + modelOnSceneName);
-  eng::GameObject* spawned =
-      model ? eng::instantiate(*model, transform().position(), transform().rotation()) : nullptr;
+  eng::GameObject* spawned = model ? eng::instantiate(*model, transform().position(), transform().rotation()) : nullptr;
   if (!spawned) {
     eng::log::error("[SpawnModelOnMenu|StartLoading] no aircraft model for '" + modelOnSceneName + "'");
     desiredAlpha = 0;

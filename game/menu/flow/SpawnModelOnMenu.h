@@ -24,7 +24,7 @@ class SpawnModelOnMenu : public eng::Behaviour {
   static constexpr float kFadeSpeed = 5.0f;   // fade level per second
 
   // Scene data.
-  eng::Ref<eng::Image> fadeImage;               // full-screen fade in front of the preview
+  eng::Ref<eng::Image> fadeImage;                // full-screen fade in front of the preview
   eng::Ref<eng::Text> aircraftNameOnPlayButton;  // optional
   eng::Ref<eng::Camera> menuCamera;              // optional
   eng::AnimationCurve wingSpanMultiplier;        // field of view (degrees) by wingspan (world units)

@@ -12,7 +12,8 @@ void setText(const eng::Ref<eng::Text>& label, const std::string& text) {
 }
 
 std::string measure(const char* name, float metres) {
-  return std::string(name) + eng::text::formatF(metres, 2) + " m - " + VXUIMenuAircraftInfo::MetrosParaPolegadas(metres);
+  return std::string(name) + eng::text::formatF(metres, 2) + " m - " +
+         VXUIMenuAircraftInfo::MetrosParaPolegadas(metres);
 }
 
 }  // namespace

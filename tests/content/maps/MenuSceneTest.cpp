@@ -2,14 +2,13 @@
 // stored choices restored into the preview and the info panel, and Play reaching the chosen map
 // through the loading scene.
 
-#include "content/maps/MenuScene.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "content/Content.h"
+#include "content/maps/MenuScene.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

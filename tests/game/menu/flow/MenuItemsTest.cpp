@@ -17,10 +17,17 @@ using F = VX_STATICS::MENU_FAMILY;
 
 TEST(MenuFamilyButtonNames, EveryFamilyHasItsMenuName) {
   const std::pair<F, const char*> cases[] = {
-      {F::NONE, "None"},           {F::PACKAEROBATIC, "Aerobatic"},     {F::PACKTRAINER, "Trainer"},
-      {F::PACKEXCLUSIVE, "Exclusive"}, {F::PACKSPECIAL, "Special"},     {F::PACKGLIDER, "Glider"},
-      {F::PACKWORLDWAR, "World War"},  {F::PACKMODERNFIGHTERS, "Modern War"}, {F::PACKCOMMERCIAL, "Commercial"},
-      {F::PACKFOAMIE, "Foam"},         {static_cast<F>(42), "42"},
+      {F::NONE, "None"},
+      {F::PACKAEROBATIC, "Aerobatic"},
+      {F::PACKTRAINER, "Trainer"},
+      {F::PACKEXCLUSIVE, "Exclusive"},
+      {F::PACKSPECIAL, "Special"},
+      {F::PACKGLIDER, "Glider"},
+      {F::PACKWORLDWAR, "World War"},
+      {F::PACKMODERNFIGHTERS, "Modern War"},
+      {F::PACKCOMMERCIAL, "Commercial"},
+      {F::PACKFOAMIE, "Foam"},
+      {static_cast<F>(42), "42"},
   };
   for (const auto& [family, name] : cases) EXPECT_EQ(MenuFamilyButton::GetFamilyName(family), name);
 }
@@ -77,7 +84,8 @@ TEST_F(MenuAircraftButtonFill, NamesTheObjectByKeyAndDrawsDifferentDecorForEachT
       const std::string title = button.titles[static_cast<std::size_t>(i)]->text();
       drawn.insert(title);
       // Each description stays with its title.
-      EXPECT_EQ(button.descriptions[static_cast<std::size_t>(i)]->text(), std::string(1, static_cast<char>(title[0] + 32)));
+      EXPECT_EQ(button.descriptions[static_cast<std::size_t>(i)]->text(),
+                std::string(1, static_cast<char>(title[0] + 32)));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"A", "B", "C"}));
     EXPECT_EQ(button.header1->text(), "H1");

@@ -1,5 +1,3 @@
-#include "game/menu/flow/MenuScrollsController.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +13,7 @@
 #include "game/menu/flow/ButtonShowAircraftScroll.h"
 #include "game/menu/flow/MenuAircraftButton.h"
 #include "game/menu/flow/MenuFamilyButton.h"
+#include "game/menu/flow/MenuScrollsController.h"
 #include "game/menu/flow/MissionCard.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/shell/VXMessageOutsideASMDEF.h"
@@ -320,9 +319,12 @@ TEST_F(MenuScrollsControllerTest, MapNamesShowTheirLocationAndAreStoredAsGiven) 
     const char* line;
   };
   const Case cases[] = {
-      {"SCENE_MAP_1", "Location: United States"}, {"SCENE_MAP_2", "Location: Brazil"},
-      {"scene_map_2", "Location: Brazil"},         {"SCENE_MAP_3", "Location: United Kingdom"},
-      {"SCENE_MAP_4", "Location: India"},          {"SCENE_MAP_TEST", "Airfield"},
+      {"SCENE_MAP_1", "Location: United States"},
+      {"SCENE_MAP_2", "Location: Brazil"},
+      {"scene_map_2", "Location: Brazil"},
+      {"SCENE_MAP_3", "Location: United Kingdom"},
+      {"SCENE_MAP_4", "Location: India"},
+      {"SCENE_MAP_TEST", "Airfield"},
       {"Nowhere", "Airfield"},
   };
   MenuRig& menu = openMenu();
@@ -406,7 +408,8 @@ TEST_F(MenuScrollsControllerTest, MissionCardsMarkCompletionButNeverOnFreeFlight
     int index;
     bool completed, level, connection;
   };
-  const Expect expected[] = {{0, false, false, false}, {1, true, true, false}, {2, false, true, true}, {3, false, true, true}};
+  const Expect expected[] = {
+      {0, false, false, false}, {1, true, true, false}, {2, false, true, true}, {3, false, true, true}};
   for (std::size_t i = 0; i < menu.missions.size(); ++i) {
     const MissionCard& card = *menu.missions[i];
     EXPECT_EQ(card.index, expected[i].index);

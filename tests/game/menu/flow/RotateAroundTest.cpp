@@ -1,5 +1,3 @@
-#include "game/menu/flow/RotateAround.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
@@ -7,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/menu/flow/RotateAround.h"
 #include "tests/game/menu/flow/FlowFixture.h"
 
 namespace balsa::test {

@@ -1,11 +1,10 @@
-#include "game/menu/flow/SpawnModelOnMenu.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/shell/VXRotateTransform.h"
 #include "tests/game/menu/flow/FlowFixture.h"
 

@@ -1,8 +1,7 @@
-#include "game/menu/flow/VXUIMenuAircraftInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "game/menu/flow/VXUIMenuAircraftInfo.h"
 #include "tests/game/menu/flow/FlowFixture.h"
 
 namespace balsa::test {
@@ -19,7 +18,7 @@ class VXUIMenuAircraftInfoTest : public FlowFixture {
     eng::RectTransform& panel = canvas.useTransform<eng::RectTransform>().addChild("Info");
     panel.setAnchoredPosition3D({-300, 120, 0});
     info = &panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
-    eng::Ref<eng::Text>* slots[] = {&info->textAircraftName, &info->textAircraftWingspan, &info->textAircraftLength,
+    eng::Ref<eng::Text>* slots[] = {&info->textAircraftName,  &info->textAircraftWingspan, &info->textAircraftLength,
                                     &info->textAircraftSmoke, &info->textAircraftGear,     &info->textAircraftFlap};
     for (eng::Ref<eng::Text>* slot : slots) *slot = &panel.addChild("Label").gameObject().addComponent<eng::Text>();
     plane = &eng::GameObject::create("plane").addComponent<StandInAircraft>();
