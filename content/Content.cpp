@@ -4,6 +4,7 @@
 #include "content/maps/BuildList.h"
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
+#include "content/maps/MenuScene.h"
 #include "content/prefabs/ShellAssets.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/ControllerConfigPanel.h"
@@ -22,6 +23,7 @@ void registerAll(eng::Engine& engine) {
   registerControllerConfigPanel(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);
+  registerMenuScene(engine);
   // The start scene (build index 2) stays a placeholder with its scene-change listener until the
   // start router exists.
   registerBuildList(engine);
