@@ -53,9 +53,11 @@ bool VXSocial::signedIn() { return service().isSignedIn(); }
 void VXSocial::AwakeCustom() {
   allUsers.clear();
   allScores.clear();
+  placeholders_.clear();
   for (const auto& [board, name] : eng::text::EnumNames<VXLeaderBoardID>::entries) {
     (void)name;
-    allScores[board].push_back(GetEmptyUser());
+    placeholders_[board] = GetEmptyUser();
+    allScores[board].push_back(placeholders_[board]);
   }
 #ifdef NDEBUG
   service().setDebugLog(false);
@@ -177,12 +179,20 @@ VXSocial::Score VXSocial::GetEmptyUser() {
 }
 
 VXSocial::Score VXSocial::GetUserHighScore(VXLeaderBoardID board) {
+  Score placeholder;
   auto list = allScores.find(board);
   if (list != allScores.end()) {
-    for (const Score& entry : list->second)
-      if (entry && entry->mySelf) return entry;
+    auto own = placeholders_.find(board);
+    for (const Score& entry : list->second) {
+      if (!entry || !entry->mySelf) continue;
+      if (own != placeholders_.end() && entry == own->second) {
+        placeholder = entry;
+        continue;
+      }
+      return entry;
+    }
   }
-  return GetEmptyUser();
+  return placeholder ? placeholder : GetEmptyUser();
 }
 
 std::vector<VXSocial::Score> VXSocial::GetScores(VXLeaderBoardID board) const {

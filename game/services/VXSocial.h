@@ -57,6 +57,8 @@ class VXSocial : public eng::Behaviour {
   void NotifyUsernameAndAvatar(Picture avatar, const std::string& name);
   void UpdateUserStats();
   Score GetEmptyUser();
+  // The player's own entry from the service when the list has one, else the list's placeholder (or a
+  // new one, not added, when the list has none).
   Score GetUserHighScore(VXLeaderBoardID board);
   std::vector<Score> GetScores(VXLeaderBoardID board) const;
   static std::string GetPlatformLeaderBoardID(VXLeaderBoardID board);
@@ -85,4 +87,7 @@ class VXSocial : public eng::Behaviour {
   void startPolls();
 
   bool signingIn_ = false;
+  // The placeholder each list starts with. It is marked as the player's own, so an own entry from the
+  // service must be preferred to it, not found after it.
+  std::map<VXLeaderBoardID, Score> placeholders_;
 };
