@@ -82,6 +82,8 @@ class ServicesFixture : public ::testing::Test {
 
   std::shared_ptr<eng::Texture2D> defaultAvatar = picture(4, 4, {10, 20, 30});
   std::shared_ptr<const VXBuildConfig> buildConfig;
+  // The toolkit's service hooks when set (else the model's own).
+  std::shared_ptr<VXToolsServices> services;
   TempDir dir;
   std::unique_ptr<eng::Engine> engine;
 
@@ -94,6 +96,7 @@ class ServicesFixture : public ::testing::Test {
       auto root = std::make_unique<eng::GameObject>("VXTools model");
       VXTools& tools = root->addComponent<VXTools>();
       tools.buildConfig = buildConfig;
+      if (services) tools.services = services;
       root->addComponent<VXSocial>().googleDefaultAvatar = defaultAvatar;
       return root;
     });
