@@ -36,7 +36,11 @@ void VXSocialButton::VXSocial_OnUpdatedSocialInformation(std::shared_ptr<eng::Te
                                                             const std::string& name) {
   try {
     if (eng::RawImage* image = userAvatar.get(); image && avatar) image->setTexture(avatar);
-    if (eng::Text* label = userName.get(); label && !eng::text::trim(label->text()).empty()) label->setText(name);
+    // A blank name (the service's name not known yet) never replaces a shown one: the label would
+    // then stay blank for good, since only a label holding text takes the next name.
+    if (eng::Text* label = userName.get();
+        label && !eng::text::trim(label->text()).empty() && !eng::text::trim(name).empty())
+      label->setText(name);
   } catch (const std::exception& e) {
     eng::log::error(std::string("[VXTools] VXSocialButton Error: ") + e.what());
   }

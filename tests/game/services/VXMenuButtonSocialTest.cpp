@@ -74,6 +74,8 @@ TEST_F(VXMenuButtonSocialTest, ANameArrivesOnlyOnANameLabelThatHoldsText) {
   EXPECT_EQ(c.userName->text(), "  ");
   EXPECT_EQ(c.userAvatar->texture(), face);
   c.userName->setText("Player");
+  social().onUpdatedSocialInformation.invoke(nullptr, " ");
+  EXPECT_EQ(c.userName->text(), "Player") << "a blank name would blank the label for good";
   social().onUpdatedSocialInformation.invoke(nullptr, "Skipper");
   EXPECT_EQ(c.userName->text(), "Skipper");
   EXPECT_EQ(c.userAvatar->texture(), face) << "a missing avatar leaves the shown one";

@@ -76,6 +76,9 @@ TEST_F(VXSocialButtonTest, FollowsThePlayerUpdatesAndSkipsMissingParts) {
   social().onUpdatedSocialInformation.invoke(face, "Skipper");
   EXPECT_EQ(b.userName->text(), "Skipper");
   EXPECT_EQ(b.userAvatar->texture(), face);
+  social().onUpdatedSocialInformation.invoke(nullptr, "");
+  EXPECT_EQ(b.userName->text(), "Skipper");
+  EXPECT_EQ(b.userAvatar->texture(), face);
 
   eng::log::Capture log;
   button(false);
