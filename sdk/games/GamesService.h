@@ -2,8 +2,9 @@
 // Stand-in for the games service: sign-in, the local player's profile, leaderboards, player
 // statistics and the service's leaderboard screens. Every answer is delivered on the main thread
 // through the engine's delayed calls (after controls.answerDelay seconds of game time), never inside
-// the request. Leaderboards keep each player's best value and persist, when the engine has a data
-// folder, in "games_service.json" there.
+// the request; like every delayed call, none arrives while the time scale is 0. Leaderboards keep
+// each player's best value and persist, when the engine has a data folder, in "games_service.json"
+// there.
 //
 // Two ways in, as the game uses them: the generic social calls (signIn with success and error text,
 // profile look-ups, reportScore, loadUsers, loadScores) and the service's own (authenticate with a
