@@ -52,7 +52,8 @@ class SceneRequests {
 
 class MissionFixture : public ::testing::Test {
  protected:
-  MissionFixture() { VX_STATICS::resetToDefaults(); }
+  MissionFixture() : MissionFixture(eng::EngineConfig{}) {}
+  explicit MissionFixture(eng::EngineConfig config) : engine(std::move(config)) { VX_STATICS::resetToDefaults(); }
   ~MissionFixture() override {
     VX_STATICS::resetToDefaults();
     eng::Time::setTimeScale(1);
@@ -82,7 +83,9 @@ class MissionFixture : public ::testing::Test {
   StandInAircraft& aircraft(const eng::Vector3& position = {}) {
     eng::GameObject& go = eng::GameObject::create("votec351");
     go.transform().setPosition(position);
-    return go.addComponent<StandInAircraft>();
+    StandInAircraft& plane = go.addComponent<StandInAircraft>();
+    plane.isInitialized = true;  // no gear to pitch it onto
+    return plane;
   }
 
   void frames(int count) { engine.runFrames(count, kFrame); }
