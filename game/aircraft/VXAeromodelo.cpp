@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,7 +21,10 @@
 #include "game/aircraft/VXUIRadioInput.h"
 #include "game/flight/AirplaneController.h"
 #include "game/menu/VXCustomizationOnAirplane.h"
+#include "game/shell/VXChatCanvasInterface.h"
 #include "game/shell/VXGameManagerInterface.h"
+#include "game/shell/VXMissionControllerInterface.h"
+#include "game/shell/VXMissionTriggerInterface.h"
 #include "game/shell/VXUIControlPanelInterface.h"
 #include "game/shell/VXUIGameCanvasInterface.h"
 #include "game/shell/VX_STATICS.h"
@@ -176,6 +180,10 @@ void VXAeromodelo::onCollisionEnter(const eng::Collision& collision) {
   eng::log::info("Colisão detectada: " + other + " " + eng::text::formatFloat(v));
 }
 
+void VXAeromodelo::onTriggerEnter(eng::Collider& other) {
+  if (auto* target = other.getComponentInParent<VXMissionTriggerInterface>()) target->killMe();
+}
+
 void VXAeromodelo::killMe(const eng::Vector3& posicaoColisao) {
   if (VX_STATICS::getPresentScene() == VX_STATICS::SCENES::SCENE_MAP_TEST) {
     if (!isAlive) return;
@@ -213,6 +221,9 @@ void VXAeromodelo::killMe(const eng::Vector3& posicaoColisao) {
       smokeCloud->setActive(true);
     }
     if (auto* canvas = eng::findObjectOfType<VXUIGameCanvasInterface>()) canvas->enableRetryButton();
+    // The mission and its chat stop where they stand; the failure screen follows later.
+    if (auto* mission = eng::findObjectOfType<VXMissionControllerInterface>()) mission->gameObject().setActive(false);
+    if (auto* chat = eng::findObjectOfType<VXChatCanvasInterface>()) chat->gameObject().setActive(false);
     if (auto* sounds = gameObject().getComponentInChildren<VXAeromodeloSounds>()) sounds->killAirplane();
   }
 

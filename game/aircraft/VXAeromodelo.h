@@ -58,6 +58,8 @@ class VXAeromodelo : public VXAeromodeloInterface {
   void updateCustom() override;
   void setAirplaneSoundsDooplerLevel(float doppler) override;
   void onCollisionEnter(const eng::Collision& collision) override;
+  // Collects the mission target whose trigger collider (or a parent of it) carries one.
+  void onTriggerEnter(eng::Collider& other) override;
 
   // The crash at the world point of the impact.
   void killMe(const eng::Vector3& posicaoColisao);

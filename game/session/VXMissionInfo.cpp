@@ -1,0 +1,3 @@
+#include "game/session/VXMissionInfo.h"
+
+void VXMissionInfo::awake() { VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 0; }

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/StreamingAsset.h"
+#include "content/missions/MissionLayouts.h"
+#include "content/session/ChatCanvas.h"
+#include "content/session/MissionScreens.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/session/VXChatCanvas.h"
+#include "game/session/VXMissionController.h"
+#include "game/session/VXMissionInfo.h"
+#include "game/session/VXMissionStepChat.h"
+#include "game/session/VXMissionStepCheckCheckpoint.h"
+#include "game/session/VXMissionStepSpawnObjectAt.h"
+#include "game/session/VXMissionTrigger.h"
+#include "game/session/VXUIMissionComplete.h"
+#include "game/shell/VX_STATICS.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using CATEGORY = VX_STATICS::MISSION_CATEGORY_TYPE;
+
+class MissionLayoutsTest : public ::testing::Test {
+ protected:
+  MissionLayoutsTest() {
+    VX_STATICS::resetToDefaults();
+    eng::Screen::setResolution(1920, 1080);
+    eng::AudioSystem::Options audio;
+    audio.backend = eng::AudioSystem::Backend::Null;
+    eng::AudioSystem::install(engine, audio);
+    registerScreens();
+  }
+  ~MissionLayoutsTest() override {
+    VX_STATICS::resetToDefaults();
+    eng::Time::setTimeScale(1);
+  }
+  void registerScreens() {
+    content::registerMissionScreens(engine.resources());
+    content::registerChatCanvas(engine.resources());
+  }
+  void runFor(double seconds) { engine.runFrames(static_cast<int>(seconds * 20 + 0.5), 0.05); }
+
+  // The chain as the runner will follow it from its first step.
+  static std::vector<std::string> chain(const VXMissionController& runner) {
+    std::vector<std::string> names;
+    const VXMissionStep* s = runner.executeFirst ? runner.executeFirst.get()
+                                                 : runner.getComponentInChildren<VXMissionStep>(true);
+    for (; s && names.size() < 50; s = s->nextStep.get()) names.push_back(s->gameObject().name());
+    return names;
+  }
+
+  eng::Engine engine;
+};
+
+struct LayoutCase {
+  const char* name;
+  CATEGORY category;
+  int targets;
+  std::vector<std::string> chain;
+};
+
+class ShippedLayoutTest : public MissionLayoutsTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ShippedLayoutTest, IsRegisteredUnderItsMissionNameWithItsChain) {
+  const LayoutCase& c = GetParam();
+  eng::log::Capture log;
+  EXPECT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  EXPECT_EQ(log.count(eng::log::Level::Error), 0);
+  eng::GameObject* layout = VX_STATICS::instantiateAtZero(c.name);
+  ASSERT_NE(layout, nullptr);
+  auto* info = layout->getComponent<VXMissionInfo>();
+  auto* runner = layout->getComponent<VXMissionController>();
+  ASSERT_TRUE(info && runner);
+  EXPECT_EQ(eng::text::enumName(info->missionPrefab), c.name);
+  EXPECT_EQ(info->category, c.category);
+  EXPECT_EQ(static_cast<int>(layout->getComponentsInChildren<VXMissionTrigger>(true).size()), c.targets);
+  EXPECT_EQ(chain(*runner), c.chain);
+  EXPECT_EQ(log.count(eng::log::Level::Error), 0) << "every template a step places exists";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, ShippedLayoutTest,
+    ::testing::Values(
+        LayoutCase{"VXMission_Tutorial", CATEGORY::NONE, 0,
+                   {"welcome", "throttle", "rolling", "climb", "clock", "fly", "clockDone", "done", "free"}},
+        LayoutCase{"VXMission_Ballon_0", CATEGORY::BALLONS, 5, {"hud", "intro", "pop", "praise", "complete"}},
+        LayoutCase{"VXMission_Stunt_0", CATEGORY::STUNT, 0, {"hud", "intro", "loops", "praise", "complete"}},
+        LayoutCase{"VXMission_Aerobatics_0", CATEGORY::AEROBATICS, 2,
+                   {"hud", "intro", "firstPair", "more", "arcC", "arcD", "secondPair", "complete"}},
+        LayoutCase{"VXMission_RingChase_0", CATEGORY::RING_CHASE, 5, {"hud", "intro", "rings", "praise", "complete"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionScreen) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  eng::GameObject* chat = eng::instantiate(content::kChatCanvas);
+  ASSERT_NE(chat, nullptr);
+  VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 9;
+  eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_Ballon_0");
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(VX_STATICS::MISSION_CHECKPOINT_AMOUNT, 0);
+  auto* runner = layout->getComponent<VXMissionController>();
+  runFor(5.5);
+  ASSERT_TRUE(runner->started);
+  runFor(0.5);
+  ASSERT_NE(runner->step.get(), nullptr);
+  EXPECT_EQ(runner->step->gameObject().name(), "intro");
+  EXPECT_EQ(chat->getComponent<VXChatCanvas>()->uiCharacterName->text(), "Wingman Walt");
+  runFor(2);  // a silent line ends 1.5 s after it is shown
+  EXPECT_EQ(runner->step->gameObject().name(), "pop");
+
+  for (VXMissionTrigger* balloon : layout->getComponentsInChildren<VXMissionTrigger>()) balloon->killMe();
+  EXPECT_EQ(VX_STATICS::MISSION_CHECKPOINT_AMOUNT, 5);
+  runFor(3);
+  EXPECT_EQ(runner->step->gameObject().name(), "complete");
+  EXPECT_NE(eng::findObjectOfType<VXUIMissionComplete>(), nullptr);
+  EXPECT_EQ(eng::Time::timeScale(), 0) << "the completion screen stops the game";
+}
+
+TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  eng::instantiate(content::kChatCanvas);
+  eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_Aerobatics_0");
+  ASSERT_NE(layout, nullptr);
+  runFor(5.5);
+  VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 2;
+  runFor(6);  // the rest of the first line, the check, the second line, the two placings
+  EXPECT_EQ(layout->getComponent<VXMissionController>()->step->gameObject().name(), "secondPair");
+  std::vector<eng::GameObject*> arches;
+  for (VXMissionTrigger* t : eng::findObjectsOfType<VXMissionTrigger>())
+    if (t->gameObject().name() == "MISSION_TARGET_ARC") arches.push_back(&t->gameObject());
+  ASSERT_EQ(arches.size(), 2u);
+  EXPECT_EQ(arches[0]->transform().position(), (eng::Vector3{80, 0, 100}));
+  EXPECT_EQ(arches[1]->transform().position(), (eng::Vector3{120, 0, 260}));
+}
+
+struct BadFile {
+  const char* name;
+  const char* json;
+  const char* problem;  // in the error line
+};
+
+class BadLayoutTest : public MissionLayoutsTest, public ::testing::WithParamInterface<BadFile> {};
+
+constexpr const char* kGood =
+    R"({"mission": "VXMission_Ballon_3", "category": "BALLONS", "steps": [{"type": "FreeFlight"}]})";
+
+TEST_P(BadLayoutTest, IsSkippedWithAnErrorNamingTheFileWhileTheOthersRegister) {
+  const BadFile& c = GetParam();
+  balsa::test::TempDir folder;
+  balsa::test::writeFile(folder / "a_good.json", kGood);
+  balsa::test::writeFile(folder / "bad.json", c.json);
+  balsa::test::writeFile(folder / "notes.txt", "not a layout");
+  eng::log::Capture log;
+  EXPECT_EQ(content::registerMissionLayouts(engine.resources(), folder.path()), 1);
+  EXPECT_TRUE(engine.resources().hasPrefab("VXMission_Ballon_3"));
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, "missions/bad.json")) << c.name;
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, c.problem)) << c.name;
+  EXPECT_EQ(log.count(eng::log::Level::Error), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLayoutTest,
+    ::testing::Values(
+        BadFile{"NotJson", R"({"mission": "VXMission_Ballon_1", )", "not valid JSON"},
+        BadFile{"UnknownMission", R"({"mission": "VXMission_Ballon_77", "steps": [{"type": "FreeFlight"}]})",
+                "mission \"VXMission_Ballon_77\" is not known"},
+        BadFile{"NoSteps", R"({"mission": "VXMission_Ballon_1", "steps": []})", "at least one step"},
+        BadFile{"UnknownStepType", R"({"mission": "VXMission_Ballon_1", "steps": [{"type": "Hover"}]})",
+                "step type \"Hover\" is not known"},
+        BadFile{"PlacingNothing", R"({"mission": "VXMission_Ballon_1", "steps": [{"type": "Timer"}]})",
+                "step 1 lacks \"prefab\""},
+        BadFile{"DanglingNext",
+                R"({"mission": "VXMission_Ballon_1", "steps": [{"id": "a", "type": "FreeFlight", "next": "b"}]})",
+                "goes on to \"b\", which does not exist"},
+        BadFile{"TwiceTheSameId",
+                R"({"mission": "VXMission_Ballon_1", "steps": [{"id": "a", "type": "FreeFlight"},
+                    {"id": "a", "type": "FreeFlight"}]})",
+                "\"a\" is used twice"},
+        BadFile{"BadPosition",
+                R"({"mission": "VXMission_Ballon_1", "targets": [{"kind": "BALLON", "position": [1, 2]}],
+                    "steps": [{"type": "FreeFlight"}]})",
+                "target 1 \"position\" must be three numbers"},
+        BadFile{"UnknownCharacter",
+                R"({"mission": "VXMission_Ballon_1", "steps": [{"type": "Chat", "character": "Bob", "text": "Hi"}]})",
+                "character \"Bob\" is not known"},
+        BadFile{"SameMissionTwice", kGood, "VXMission_Ballon_3 is already registered"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MissionLayoutsTest, AMissingFolderIsLoggedAndRegistersNothing) {
+  eng::log::Capture log;
+  EXPECT_EQ(content::registerMissionLayouts(engine.resources(), "/nonexistent/missions"), 0);
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, "cannot list"));
+}
+
+}  // namespace
