@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/aircraft/AircraftContent.h"
+#include "content/missions/MissionLayouts.h"
 #include "content/maps/BuildList.h"
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
@@ -9,6 +10,8 @@
 #include "content/session/ChatCanvas.h"
 #include "content/session/ControllerConfigPanel.h"
 #include "content/session/ManouverCheckModel.h"
+#include "content/session/MissionScreens.h"
+#include "content/session/MissionWidgets.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/scene/Engine.h"
 
@@ -21,6 +24,9 @@ void registerAll(eng::Engine& engine) {
   registerChatCanvas(engine.resources());
   registerTransmitterSticks(engine.resources());
   registerControllerConfigPanel(engine.resources());
+  registerMissionScreens(engine.resources());
+  registerMissionWidgets(engine.resources());
+  registerMissionLayouts(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);
   registerMenuScene(engine);
