@@ -12,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "game/session/Joystick3DDisplay.h"
 #include "game/session/VXUIControlPanel.h"
 #include "game/session/VXUIControllerConfig.h"
@@ -90,8 +91,14 @@ void VXUIGameCanvas::updateRCControllerOnScreen() {
 void VXUIGameCanvas::setSticksActive(bool active) {
   VXUIMobileRadioInputManager* pair = stickPair();
   if (!pair) return;
-  for (const eng::Ref<Joystick3DDisplay>* stick : {&pair->joystickLeft, &pair->joystickRight})
-    if (Joystick3DDisplay* s = stick->get()) s->gameObject().setActive(active);
+  for (const eng::Ref<Joystick3DDisplay>* stick : {&pair->joystickLeft, &pair->joystickRight}) {
+    Joystick3DDisplay* s = stick->get();
+    if (!s) continue;
+    s->gameObject().setActive(active);
+    // The stick's image lives on a canvas of its own choosing, possibly over the pause panel; hidden
+    // with its stick, it neither shows an empty texture nor takes the panel's touches.
+    if (eng::RawImage* image = s->_raw.get()) image->gameObject().setActive(active);
+  }
 }
 
 // ---- switches ----

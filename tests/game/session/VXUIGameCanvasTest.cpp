@@ -193,6 +193,9 @@ TEST_F(VXUIGameCanvasTest, PauseStopsTimeAndSoundHidesChatAndSticksAndResumeUndo
   EXPECT_FLOAT_EQ(chatGroup.alpha(), 0);
   EXPECT_FALSE(left.display->gameObject().activeSelf());
   EXPECT_FALSE(right.display->gameObject().activeSelf());
+  ASSERT_TRUE(left.display->_raw && right.display->_raw);
+  EXPECT_FALSE(left.display->_raw->gameObject().activeInHierarchy());
+  EXPECT_FALSE(right.display->_raw->gameObject().activeInHierarchy());
 
   h.canvas->onResume();
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);  // not the 0.5 from before
@@ -201,6 +204,10 @@ TEST_F(VXUIGameCanvasTest, PauseStopsTimeAndSoundHidesChatAndSticksAndResumeUndo
   EXPECT_FLOAT_EQ(chatGroup.alpha(), 1);
   EXPECT_TRUE(left.display->gameObject().activeSelf());
   EXPECT_TRUE(right.display->gameObject().activeSelf());
+  EXPECT_TRUE(left.display->_raw->gameObject().activeInHierarchy());
+  EXPECT_TRUE(right.display->_raw->gameObject().activeInHierarchy());
+  frame();
+  EXPECT_TRUE(left.display->_raw->texture());
 }
 
 TEST_F(VXUIGameCanvasTest, PauseAndResumeWorkWithoutChatOrSticks) {
