@@ -41,7 +41,6 @@ using eng::Vector2;
 
 constexpr Color kShade{0, 0, 0, 0.6f};
 constexpr Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};
-constexpr Color kHolder{0.06f, 0.09f, 0.13f, 0.6f};
 constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
 constexpr Color kDanger{0.75f, 0.2f, 0.15f, 1};
 constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
@@ -58,7 +57,8 @@ constexpr Vector2 kLeft{0, 0.5f};
 constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kCornerButton{120, 110};
 constexpr Vector2 kAircraftButton{VXUIControlPanel::kButtonWidth, 100};
-constexpr Vector2 kMissionPanel{360, 420};
+constexpr Vector2 kMissionPanel{360, 380};
+constexpr Vector2 kCalibrationWindow{560, 480};
 constexpr Vector2 kPauseWindow{1500, 900};
 constexpr Vector2 kPauseButton{380, 84};
 constexpr Vector2 kDialogButton{260, 76};
@@ -194,8 +194,8 @@ void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
       {kPainelRING_CHASE, &hud.painelRING_CHASE},
   }};
   for (const auto& [name, field] : panels) {
-    eng::RectTransform& panel = place(root, name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 0});
-    image(panel, kHolder);
+    // Between the readouts above and the left stick below; the widget inside brings its own look.
+    eng::RectTransform& panel = place(root, name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 40});
     panel.gameObject().setActive(false);
     *field = panel.gameObject();
   }
@@ -246,7 +246,7 @@ void aircraftButtons(eng::RectTransform& root) {
 }
 
 void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -120}, kDanger);
+  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -220}, kDanger);
   // Faded in by the HUD once a crash has shown it.
   eng::CanvasGroup& group = b.gameObject().addComponent<eng::CanvasGroup>();
   group.setAlpha(0);
@@ -276,34 +276,37 @@ void stuntHelp(eng::RectTransform& root, VXUIGameCanvas& hud) {
 
 void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   // A window at the side, no shade: the flight goes on while it is open.
-  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, {700, 560}, {-390, 40});
+  // Clear of the right stick below it and of the wind indicator in the corner above it.
+  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, kCalibrationWindow, {-540, 80});
   image(panel, kWindow, true);
   panel.gameObject().setActive(false);
   hud.painelCalibrationCanvas = panel.gameObject();
   VXUICalibrationCanvasManager& manager = panel.gameObject().addComponent<VXUICalibrationCanvasManager>();
-  label(place(panel, "Title", kTop, {600, 60}, {0, -50}), "SENSITIVITY", 40);
+  label(place(panel, "Title", kTop, {560, 60}, {0, -45}), "SENSITIVITY", 40);
 
   const std::array<std::pair<VX_STATICS::CalibrationType, const char*>, 3> axes{{
       {VX_STATICS::CalibrationType::PITCH, "PITCH"},
       {VX_STATICS::CalibrationType::ROLL, "ROLL"},
       {VX_STATICS::CalibrationType::YAW, "YAW"},
   }};
-  float y = 120;
+  float y = 100;
   for (const auto& [type, name] : axes) {
-    eng::RectTransform& row = place(panel, std::string("Slider") + name, kCentre, {640, 100}, {0, y});
-    label(place(row, "Name", kLeft, {140, 50}, {70, 0}), name, 28, kDim, eng::TextAnchor::MiddleLeft);
-    eng::Slider& s = slider(row, "Slider", {20, 0}, 0.2f, 2);
-    s.rectTransform().setSizeDelta({360, kSlider.y});
-    eng::Text& value = label(place(row, "Value", kRight, {90, 50}, {-45, 0}), "1.0", 28);
+    eng::RectTransform& row = place(panel, std::string("Slider") + name, kCentre, {kCalibrationWindow.x - 40, 80}, {0, y});
+    label(place(row, "Name", kLeft, {120, 50}, {60, 0}), name, 28, kDim, eng::TextAnchor::MiddleLeft);
+    eng::Slider& s = slider(row, "Slider", {10, 0}, 0.2f, 2);
+    s.rectTransform().setSizeDelta({280, kSlider.y});
+    s.setValueWithoutNotify(VXUISliderCalibration::kDefaultValue);
+    eng::Text& value = label(place(row, "Value", kRight, {80, 50}, {-40, 0}), "1.0", 28);
     VXUISliderCalibration& calibration = row.gameObject().addComponent<VXUISliderCalibration>();
     calibration.slider = s;
     calibration.labelValue = value;
     calibration.calibrationType = type;
-    y -= 110;
+    y -= 90;
   }
-  bind(button(panel, "ButtonReset", "Reset", kBottom, kDialogButton, {-150, 60}), manager,
+  constexpr Vector2 smallButton{240, 70};
+  bind(button(panel, "ButtonReset", "Reset", kBottom, smallButton, {-135, 55}), manager,
        &VXUICalibrationCanvasManager::onResetToDefault);
-  bind(button(panel, "ButtonClose", "Close", kBottom, kDialogButton, {150, 60}), hud,
+  bind(button(panel, "ButtonClose", "Close", kBottom, smallButton, {135, 55}), hud,
        &VXUIGameCanvas::closeCalibrationCanvas);
 }
 
