@@ -83,7 +83,10 @@ void VXUIGameCanvas::updateRCControllerOnScreen() {
     drawStickModel(pair->joystickRight, show);
   }
   if (VX_STATICS::getDevice() != VX_STATICS::DEVICE::DESKTOP) return;
-  if (pair) pair->gameObject().setActive(false);
+  if (pair) {
+    pair->gameObject().setActive(false);
+    setSticksActive(false);
+  }
   if (VXUIDesktopRadioInput* indicator = eng::findObjectOfType<VXUIDesktopRadioInput>(true))
     indicator->showObjects(VX_STATICS::SHOW_RC_CONTROLLER);
 }
@@ -95,9 +98,10 @@ void VXUIGameCanvas::setSticksActive(bool active) {
     Joystick3DDisplay* s = stick->get();
     if (!s) continue;
     s->gameObject().setActive(active);
-    // The stick's image lives on a canvas of its own choosing, possibly over the pause panel; hidden
-    // with its stick, it neither shows an empty texture nor takes the panel's touches.
-    if (eng::RawImage* image = s->_raw.get()) image->gameObject().setActive(active);
+    // The stick's image lives on a canvas of its own choosing, possibly over the pause panel; it
+    // shows only while its stick draws into it, so it never shows an empty texture or takes the
+    // panel's touches (nor does it on a desktop, where the pair stays switched off).
+    if (eng::RawImage* image = s->_raw.get()) image->gameObject().setActive(s->gameObject().activeInHierarchy());
   }
 }
 

@@ -210,6 +210,25 @@ TEST_F(VXUIGameCanvasTest, PauseStopsTimeAndSoundHidesChatAndSticksAndResumeUndo
   EXPECT_TRUE(left.display->_raw->texture());
 }
 
+TEST_F(VXUIGameCanvasTest, OnADesktopTheStickImagesStayHiddenAcrossAPause) {
+  VX_STATICS::setDevice(VX_STATICS::DEVICE::DESKTOP);
+  VXUIMobileRadioInputManager& pair = makePair();
+  left.display->gameObject().transform().setParent(&pair.transform());
+  right.display->gameObject().transform().setParent(&pair.transform());
+  Hud h = makeHud();
+  frame();
+  ASSERT_FALSE(pair.gameObject().activeSelf());
+  // The pair started before the HUD switched it off, so both images exist.
+  for (const Stick* s : {&left, &right}) {
+    ASSERT_TRUE(s->display->_raw);
+    EXPECT_FALSE(s->display->_raw->gameObject().activeInHierarchy());
+  }
+  h.canvas->onPause();
+  h.canvas->onResume();
+  frame();
+  for (const Stick* s : {&left, &right}) EXPECT_FALSE(s->display->_raw->gameObject().activeInHierarchy());
+}
+
 TEST_F(VXUIGameCanvasTest, PauseAndResumeWorkWithoutChatOrSticks) {
   Hud h = makeHud();
   frame();
