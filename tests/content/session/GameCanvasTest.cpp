@@ -6,6 +6,11 @@
 #include <string>
 
 #include "content/session/ControllerConfigPanel.h"
+#include "content/session/TransmitterSticks.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RawImage.h"
+#include "game/session/Joystick3DDisplay.h"
+#include "game/session/VXUIMobileRadioInputManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -292,6 +297,41 @@ TEST_F(GameCanvasTest, TheUsbTransmitterButtonShowsOnlyOnDesktop) {
     hud.onResume();
     eng::destroyImmediate(root);
   }
+}
+
+TEST_F(GameCanvasTest, WithTheRealSticksShowRCOffHidesTheirModelsAndLeavesTheirTouchAreasFree) {
+  engine.settings().setInt("ShowRC", 0);
+  content::registerTransmitterSticks(engine.resources());
+  eng::GameObject* pair = eng::instantiate(content::kTransmitterSticks);
+  ASSERT_NE(pair, nullptr);
+  VXUIGameCanvas& hud = open();
+  frame();
+  auto* manager = pair->getComponent<VXUIMobileRadioInputManager>();
+  ASSERT_NE(manager, nullptr);
+  Joystick3DDisplay& left = *manager->joystickLeft;
+  const auto models = pair->getComponentsInChildren<eng::Renderer>(true);
+  ASSERT_FALSE(models.empty());
+  for (const eng::Renderer* r : models) EXPECT_FALSE(r->enabled());
+
+  // A touch on the left stick's image reaches the stick, not a HUD element above it.
+  ASSERT_TRUE(left._raw);
+  const auto c = left._raw->rectTransform().worldCorners();
+  const eng::Vector2 p{c[0].x + 0.75f * (c[2].x - c[0].x), c[0].y + 0.5f * (c[2].y - c[0].y)};
+  eng::Input::system().post([p](eng::InputSystem& in) { in.setPointer(1, eng::PointerAction::Down, p); });
+  frame();
+  EXPECT_EQ(eng::EventSystem::current().pressedObject(1), &left._raw->gameObject());
+  EXPECT_GT(VX_STATICS::INPUT_MOBILE_LEFT.x, 0.2f);
+  eng::Input::system().post([p](eng::InputSystem& in) { in.setPointer(1, eng::PointerAction::Up, p); });
+  frame();
+
+  // Paused, the images are gone with their sticks; the switch back on draws the models again.
+  hud.onPause();
+  EXPECT_FALSE(left._raw->gameObject().activeInHierarchy());
+  hud.showRCControllerToggle->setIsOn(true);
+  hud.onResume();
+  frame();
+  EXPECT_TRUE(left._raw->gameObject().activeInHierarchy());
+  for (const eng::Renderer* r : models) EXPECT_TRUE(r->enabled());
 }
 
 }  // namespace
