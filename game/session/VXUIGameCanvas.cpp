@@ -61,6 +61,15 @@ void drawStickModel(const eng::Ref<Joystick3DDisplay>& stick, bool show) {
   for (eng::Renderer* r : s->gameObject().getComponentsInChildren<eng::Renderer>(true)) r->setEnabled(show);
 }
 
+// A stick's image lives on a canvas of its own choosing, possibly over the pause panel. It shows only
+// while its stick is live and draws into it, so it never shows an empty texture or takes the touches
+// meant for a panel.
+void matchStickImages(const VXUIMobileRadioInputManager& pair) {
+  for (const eng::Ref<Joystick3DDisplay>* stick : {&pair.joystickLeft, &pair.joystickRight})
+    if (const Joystick3DDisplay* s = stick->get())
+      if (eng::RawImage* image = s->_raw.get()) image->gameObject().setActive(s->gameObject().activeInHierarchy());
+}
+
 }  // namespace
 
 void VXUIGameCanvas::start() {
@@ -85,7 +94,7 @@ void VXUIGameCanvas::updateRCControllerOnScreen() {
   if (VX_STATICS::getDevice() != VX_STATICS::DEVICE::DESKTOP) return;
   if (pair) {
     pair->gameObject().setActive(false);
-    setSticksActive(false);
+    matchStickImages(*pair);
   }
   if (VXUIDesktopRadioInput* indicator = eng::findObjectOfType<VXUIDesktopRadioInput>(true))
     indicator->showObjects(VX_STATICS::SHOW_RC_CONTROLLER);
@@ -94,15 +103,9 @@ void VXUIGameCanvas::updateRCControllerOnScreen() {
 void VXUIGameCanvas::setSticksActive(bool active) {
   VXUIMobileRadioInputManager* pair = stickPair();
   if (!pair) return;
-  for (const eng::Ref<Joystick3DDisplay>* stick : {&pair->joystickLeft, &pair->joystickRight}) {
-    Joystick3DDisplay* s = stick->get();
-    if (!s) continue;
-    s->gameObject().setActive(active);
-    // The stick's image lives on a canvas of its own choosing, possibly over the pause panel; it
-    // shows only while its stick draws into it, so it never shows an empty texture or takes the
-    // panel's touches (nor does it on a desktop, where the pair stays switched off).
-    if (eng::RawImage* image = s->_raw.get()) image->gameObject().setActive(s->gameObject().activeInHierarchy());
-  }
+  for (const eng::Ref<Joystick3DDisplay>* stick : {&pair->joystickLeft, &pair->joystickRight})
+    if (Joystick3DDisplay* s = stick->get()) s->gameObject().setActive(active);
+  matchStickImages(*pair);
 }
 
 // ---- switches ----
