@@ -59,7 +59,7 @@ constexpr Vector2 kCornerButton{120, 110};
 constexpr Vector2 kAircraftButton{VXUIControlPanel::kButtonWidth, 100};
 constexpr Vector2 kMissionPanel{360, 380};
 constexpr Vector2 kCalibrationWindow{560, 480};
-constexpr Vector2 kPauseWindow{1500, 900};
+constexpr Vector2 kPauseWindow{1500, 760};
 constexpr Vector2 kPauseButton{380, 84};
 constexpr Vector2 kDialogButton{260, 76};
 constexpr Vector2 kSlider{520, 36};

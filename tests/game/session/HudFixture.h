@@ -113,7 +113,7 @@ class HudFixture : public SticksFixture {
     retry.setActive(false);
     c.retryButton = retryGroup;
 
-    // The aircraft buttons, inside the pause panel's sibling so that they stay reachable by keys.
+    // The aircraft buttons, each with its icon and label on its own object.
     eng::RectTransform& row = root.addChild("ControlPanel");
     row.setSizeDelta({600, 100});
     h.panel = &row.gameObject().addComponent<VXUIControlPanel>();
