@@ -438,13 +438,17 @@ TEST_F(VXUIGameCanvasTest, AManeuverNameShowsInTheBannerAndRestartsItsFade) {
   EXPECT_FLOAT_EQ(fader->_cg->alpha(), 0);
 }
 
-TEST_F(VXUIGameCanvasTest, TheCameraManagerWritesTheCameraLabelThroughTheContract) {
+TEST_F(VXUIGameCanvasTest, CamerasAndTheManeuverCheckerReachTheLabelsThroughTheContract) {
   Hud h = makeHud();
   frame();
   VXUIGameCanvasInterface* contract = eng::findObjectOfType<VXUIGameCanvasInterface>();
   ASSERT_EQ(contract, h.canvas);
   contract->updateCameraName("CameraFollow");
   EXPECT_EQ(h.canvas->cameraLabel->text(), "CameraFollow");
+  // The maneuver checker names maneuvers through the same contract.
+  contract->setManouverName("Immelmann");
+  EXPECT_EQ(h.canvas->maneuverName->text(), "Immelmann");
+  EXPECT_NE(h.canvas->maneuverName->gameObject().getComponent<VXUIFadeInOut>(), nullptr);
 }
 
 }  // namespace
