@@ -1,0 +1,452 @@
+#include "content/session/GameCanvas.h"
+
+#include <array>
+#include <string>
+
+#include "content/session/ControllerConfigPanel.h"
+#include "content/session/FlightReadouts.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/aircraft/VXUICalibrationCanvasManager.h"
+#include "game/aircraft/VXUISliderCalibration.h"
+#include "game/session/VXUIControlPanel.h"
+#include "game/session/VXUIFadeInOut.h"
+#include "game/session/VXUIGameCanvas.h"
+#include "game/session/VXUIHideOnMobile.h"
+#include "game/session/VXUIPlaneFlap.h"
+#include "game/session/VXUIPlaneGear.h"
+#include "game/session/VXUIPlaneSmoke.h"
+#include "game/session/VXUIWindConfig.h"
+#include "game/shell/VX_STATICS.h"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Vector2;
+
+// ---- look ----
+
+constexpr Color kShade{0, 0, 0, 0.6f};
+constexpr Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};
+constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
+constexpr Color kDanger{0.75f, 0.2f, 0.15f, 1};
+constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
+constexpr Color kText{1, 1, 1, 1};
+constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
+
+// Layout in reference pixels (1920 × 1080).
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kLeft{0, 0.5f};
+constexpr Vector2 kRight{1, 0.5f};
+constexpr Vector2 kCornerButton{120, 110};
+constexpr Vector2 kAircraftButton{VXUIControlPanel::kButtonWidth, 100};
+constexpr Vector2 kMissionPanel{360, 380};
+constexpr Vector2 kCalibrationWindow{560, 480};
+constexpr Vector2 kPauseWindow{1500, 760};
+constexpr Vector2 kPauseButton{380, 84};
+constexpr Vector2 kDialogButton{260, 76};
+constexpr Vector2 kSlider{520, 36};
+
+// The aircraft buttons' label for each control, as the statics stand when the canvas is made.
+std::string gearText() { return VX_STATICS::GEAR_DOWN ? "GEAR DOWN" : "GEAR UP"; }
+std::string smokeText() { return VX_STATICS::SMOKE_ON ? "SMOKE ON" : "SMOKE OFF"; }
+
+// ---- building blocks ----
+
+eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                          Vector2 position) {
+  eng::RectTransform& rt = parent.addChild(name);
+  rt.setAnchors(anchor, anchor);
+  rt.setPivot({0.5f, 0.5f});
+  rt.setSizeDelta(size);
+  rt.setAnchoredPosition(position);
+  return rt;
+}
+
+eng::RectTransform& stretch(eng::RectTransform& parent, const std::string& name) {
+  eng::RectTransform& rt = parent.addChild(name);
+  rt.setAnchors({0, 0}, {1, 1});
+  rt.setSizeDelta({0, 0});
+  return rt;
+}
+
+eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = false) {
+  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
+  i.setColor(color);
+  i.setRaycastTarget(hit);
+  return i;
+}
+
+eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color = kText,
+                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
+  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
+  t.setText(text);
+  t.setFontSize(size);
+  t.setAlignment(alignment);
+  t.setColor(color);
+  t.setRaycastTarget(false);
+  return t;
+}
+
+template <class T, class F>
+void bind(eng::Button& b, T& target, F operation) {
+  b.onClick.add([ref = eng::Ref<T>(target), operation] {
+    if (T* t = ref.get()) (t->*operation)();
+  });
+}
+
+eng::Button& button(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 anchor,
+                    Vector2 size, Vector2 position, const Color& color = kButton) {
+  eng::RectTransform& rt = place(parent, name, anchor, size, position);
+  image(rt, color, true);
+  eng::Button& b = rt.gameObject().addComponent<eng::Button>();
+  label(stretch(rt, "Label"), text, 30);
+  return b;
+}
+
+// A dialog over the whole screen: a shade that takes the touches meant for what lies under it and a
+// window with a title. The window is returned.
+eng::RectTransform& dialog(eng::RectTransform& holder, Vector2 size, const std::string& title) {
+  image(holder, kShade, true);
+  eng::RectTransform& window = place(holder, "Window", kCentre, size, {0, 0});
+  image(window, kWindow, true);
+  label(place(window, "Title", kTop, {size.x - 100, 70}, {0, -60}), title, 44);
+  return window;
+}
+
+eng::RectTransform& holder(eng::RectTransform& root, const char* name, bool active) {
+  eng::RectTransform& rt = stretch(root, name);
+  rt.gameObject().setActive(active);
+  return rt;
+}
+
+eng::Slider& slider(eng::RectTransform& parent, const std::string& name, Vector2 position, float min, float max) {
+  eng::RectTransform& track = place(parent, name, kCentre, kSlider, position);
+  image(track, kButton, true);
+  eng::Slider& s = track.gameObject().addComponent<eng::Slider>();
+  s.setMinValue(min);
+  s.setMaxValue(max);
+  eng::RectTransform& fill = stretch(track, "Fill");
+  image(fill, kAccent);
+  eng::RectTransform& handle = place(track, "Handle", kCentre, {28, kSlider.y + 20}, {0, 0});
+  image(handle, kText);
+  s.fillRect = fill;
+  s.handleRect = handle;
+  return s;
+}
+
+// A switch row: a box with a check mark and its caption; the toggle is returned.
+eng::Toggle& toggle(eng::RectTransform& parent, const std::string& name, const std::string& caption,
+                    Vector2 position) {
+  eng::RectTransform& row = place(parent, name, kCentre, {620, 70}, position);
+  image(row, Color(0, 0, 0, 0), true);
+  eng::Toggle& t = row.gameObject().addComponent<eng::Toggle>();
+  eng::RectTransform& box = place(row, "Box", kLeft, {56, 56}, {40, 0});
+  image(box, kButton);
+  eng::RectTransform& mark = place(box, "Checkmark", kCentre, {36, 36}, {0, 0});
+  t.graphic = image(mark, kAccent);
+  label(place(row, "Label", kLeft, {520, 60}, {350, 0}), caption, 30, kText, eng::TextAnchor::MiddleLeft);
+  t.setIsOnWithoutNotify(true);
+  return t;
+}
+
+// ---- parts ----
+
+void cameraOverlay(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelCameraHUD, true);
+  hud.painelCameraHUD = panel.gameObject();
+  bind(button(panel, "ButtonNextCamera", "CAMERA", kTopLeft, {220, 90}, {150, -70}), hud,
+       &VXUIGameCanvas::onNextCamera);
+  hud.cameraLabel =
+      label(place(panel, "CameraLabel", kTopLeft, {360, 44}, {220, -145}), "", 28, kDim, eng::TextAnchor::MiddleLeft);
+  addRadioSignal(panel, kTopLeft, {120, -250});
+  addTelemetry(panel, kTopLeft, {350, -250});
+  addMiniWind(panel, kTopRight, {-90, -240});
+}
+
+void minimapHolder(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = place(root, kPainelMinimapa, kTopRight, {300, 300}, {-330, -190});
+  hud.painelMinimapa = panel.gameObject();
+}
+
+void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  const std::array<std::pair<const char*, eng::Ref<eng::GameObject>*>, 4> panels{{
+      {kPainelBALLONS, &hud.painelBALLONS},
+      {kPainelSTUNT, &hud.painelSTUNT},
+      {kPainelAEROBATICS, &hud.painelAEROBATICS},
+      {kPainelRING_CHASE, &hud.painelRING_CHASE},
+  }};
+  for (const auto& [name, field] : panels) {
+    // Between the readouts above and the left stick below; the widget inside brings its own look.
+    eng::RectTransform& panel = place(root, name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 40});
+    panel.gameObject().setActive(false);
+    *field = panel.gameObject();
+  }
+  auto& stunt = dynamic_cast<eng::RectTransform&>(hud.painelSTUNT->transform());
+  bind(button(stunt, "ButtonStuntHelp", "?", kTopRight, {64, 64}, {-40, -40}), hud, &VXUIGameCanvas::onStuntHelpPressed);
+}
+
+void aircraftButtons(eng::RectTransform& root) {
+  eng::RectTransform& row = place(root, kControlPanel, kBottom, {3 * kAircraftButton.x, kAircraftButton.y}, {0, 90});
+  eng::HorizontalLayoutGroup& layout = row.gameObject().addComponent<eng::HorizontalLayoutGroup>();
+  layout.setChildAlignment(eng::TextAnchor::MiddleCenter);
+  layout.setChildControlWidth(false);
+  layout.setChildControlHeight(false);
+  VXUIControlPanel& panel = row.gameObject().addComponent<VXUIControlPanel>();
+  panel.myRect = row;
+
+  auto add = [&](const char* name, const std::string& text, bool lit) -> std::pair<eng::Button&, eng::Image&> {
+    eng::RectTransform& rt = place(row, name, kCentre, kAircraftButton, {0, 0});
+    image(rt, Color(0, 0, 0, 0), true);
+    eng::Button& b = rt.gameObject().addComponent<eng::Button>();
+    eng::Image& icon = image(place(rt, "Icon", kCentre, {kAircraftButton.x - 16, kAircraftButton.y - 16}, {0, 0}),
+                             Color(kButton.r, kButton.g, kButton.b, lit ? 1.0f : VXUIPlaneGear::kDimmedAlpha));
+    label(stretch(rt, "Label"), text, 28);
+    return {b, icon};
+  };
+
+  auto [gearButton, gearIcon] = add("ButtonGear", gearText(), VX_STATICS::GEAR_DOWN);
+  VXUIPlaneGear& gear = gearButton.gameObject().addComponent<VXUIPlaneGear>();
+  gear.myIcon = gearIcon;
+  gear.text = gearButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
+  bind(gearButton, gear, &VXUIPlaneGear::onGearPressed);
+  panel.objGear = gearButton.gameObject();
+
+  auto [smokeButton, smokeIcon] = add("ButtonSmoke", smokeText(), VX_STATICS::SMOKE_ON);
+  VXUIPlaneSmoke& smoke = smokeButton.gameObject().addComponent<VXUIPlaneSmoke>();
+  smoke.imgSmoke = smokeIcon;
+  smoke.text = smokeButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
+  bind(smokeButton, smoke, &VXUIPlaneSmoke::onSmokePressed);
+  panel.objSmoke = smokeButton.gameObject();
+
+  auto [flapButton, flapIcon] =
+      add("ButtonFlap", VXUIPlaneFlap::labelFor(VX_STATICS::FLAP, VX_STATICS::FLAP_MAX), VX_STATICS::FLAP != 0);
+  VXUIPlaneFlap& flap = flapButton.gameObject().addComponent<VXUIPlaneFlap>();
+  flap.myIcon = flapIcon;
+  flap.text = flapButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
+  bind(flapButton, flap, &VXUIPlaneFlap::onFlaPressed);
+  panel.objFlap = flapButton.gameObject();
+}
+
+void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -220}, kDanger);
+  // Faded in by the HUD once a crash has shown it.
+  eng::CanvasGroup& group = b.gameObject().addComponent<eng::CanvasGroup>();
+  group.setAlpha(0);
+  b.gameObject().setActive(false);
+  hud.retryButton = group;
+  bind(b, hud, &VXUIGameCanvas::onRetryPressed);
+}
+
+void maneuverBanner(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& rt = place(root, kManeuverBanner, kTop, {1400, 120}, {0, -210});
+  rt.gameObject().addComponent<eng::CanvasGroup>().setAlpha(0);
+  rt.gameObject().addComponent<VXUIFadeInOut>();
+  hud.maneuverName = label(rt, "", 72, kAccent);
+}
+
+void stuntHelp(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelSTUNT_HELP, false);
+  hud.painelSTUNT_HELP = panel.gameObject();
+  eng::RectTransform& window = dialog(panel, {1100, 640}, "STUNTS");
+  label(place(window, "Text", kCentre, {960, 380}, {0, 10}),
+        "Fly the stunts of the list in their order.\nEach stunt is ticked off once it is flown.\n"
+        "Climb high enough before you begin, and keep the aircraft in sight.",
+        32, kDim);
+  bind(button(window, "ButtonClose", "Close", kBottom, kDialogButton, {0, 70}), hud,
+       &VXUIGameCanvas::onStuntHelpPainelClose);
+}
+
+void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  // A window at the side, no shade: the flight goes on while it is open.
+  // Clear of the right stick below it and of the wind indicator in the corner above it.
+  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, kCalibrationWindow, {-540, 80});
+  image(panel, kWindow, true);
+  panel.gameObject().setActive(false);
+  hud.painelCalibrationCanvas = panel.gameObject();
+  VXUICalibrationCanvasManager& manager = panel.gameObject().addComponent<VXUICalibrationCanvasManager>();
+  label(place(panel, "Title", kTop, {560, 60}, {0, -45}), "SENSITIVITY", 40);
+
+  const std::array<std::pair<VX_STATICS::CalibrationType, const char*>, 3> axes{{
+      {VX_STATICS::CalibrationType::PITCH, "PITCH"},
+      {VX_STATICS::CalibrationType::ROLL, "ROLL"},
+      {VX_STATICS::CalibrationType::YAW, "YAW"},
+  }};
+  float y = 100;
+  for (const auto& [type, name] : axes) {
+    eng::RectTransform& row = place(panel, std::string("Slider") + name, kCentre, {kCalibrationWindow.x - 40, 80}, {0, y});
+    label(place(row, "Name", kLeft, {120, 50}, {60, 0}), name, 28, kDim, eng::TextAnchor::MiddleLeft);
+    eng::Slider& s = slider(row, "Slider", {10, 0}, 0.2f, 2);
+    s.rectTransform().setSizeDelta({280, kSlider.y});
+    s.setValueWithoutNotify(VXUISliderCalibration::kDefaultValue);
+    eng::Text& value = label(place(row, "Value", kRight, {80, 50}, {-40, 0}), "1.0", 28);
+    VXUISliderCalibration& calibration = row.gameObject().addComponent<VXUISliderCalibration>();
+    calibration.slider = s;
+    calibration.labelValue = value;
+    calibration.calibrationType = type;
+    y -= 90;
+  }
+  constexpr Vector2 smallButton{240, 70};
+  bind(button(panel, "ButtonReset", "Reset", kBottom, smallButton, {-135, 55}), manager,
+       &VXUICalibrationCanvasManager::onResetToDefault);
+  bind(button(panel, "ButtonClose", "Close", kBottom, smallButton, {135, 55}), hud,
+       &VXUIGameCanvas::closeCalibrationCanvas);
+}
+
+void pausePanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelPause, false);
+  hud.painelPause = panel.gameObject();
+  eng::RectTransform& window = dialog(panel, kPauseWindow, "PAUSED");
+
+  // Left column: leaving the pause.
+  constexpr float leftX = -450;
+  bind(button(window, "ButtonResume", "RESUME", kCentre, kPauseButton, {leftX, 200}), hud, &VXUIGameCanvas::onResume);
+  bind(button(window, "ButtonRestart", "RESTART", kCentre, kPauseButton, {leftX, 90}), hud,
+       &VXUIGameCanvas::onRetryPressed);
+  bind(button(window, "ButtonMenu", "MENU", kCentre, kPauseButton, {leftX, -20}, kDanger), hud,
+       &VXUIGameCanvas::onBackToMenu);
+
+  // Right column: the switches, then the settings dialogs.
+  constexpr float rightX = 250;
+  hud.backgroundMusicToggle = toggle(window, "ToggleBackgroundMusic", "Background music", {rightX, 230});
+  hud.writeManouverNameToggle = toggle(window, "ToggleWriteSky", "Maneuver names in the sky", {rightX, 150});
+  hud.showRCControllerToggle = toggle(window, "ToggleShowRC", "Show transmitter on screen", {rightX, 70});
+  hud.backgroundMusicToggle->onValueChanged.add([ref = eng::Ref<VXUIGameCanvas>(hud)](bool) {
+    if (VXUIGameCanvas* h = ref.get()) h->onBackgroundMusicChanged();
+  });
+  hud.writeManouverNameToggle->onValueChanged.add([ref = eng::Ref<VXUIGameCanvas>(hud)](bool) {
+    if (VXUIGameCanvas* h = ref.get()) h->onManouverNameInSky();
+  });
+  hud.showRCControllerToggle->onValueChanged.add([ref = eng::Ref<VXUIGameCanvas>(hud)](bool) {
+    if (VXUIGameCanvas* h = ref.get()) h->onShowRCController();
+  });
+
+  constexpr Vector2 settingsButton{300, 76};
+  bind(button(window, "ButtonRadioConfig", "TRANSMITTER", kCentre, settingsButton, {rightX - 160, -50}), hud,
+       &VXUIGameCanvas::onRadioConfig);
+  bind(button(window, "ButtonWindConfig", "WIND", kCentre, settingsButton, {rightX + 160, -50}), hud,
+       &VXUIGameCanvas::onWindConfig);
+  bind(button(window, "ButtonCalibration", "SENSITIVITY", kCentre, settingsButton, {rightX - 160, -140}), hud,
+       &VXUIGameCanvas::showCalibrationCanvas);
+  bind(button(window, "ButtonKeyboardBindings", "KEYBOARD", kCentre, settingsButton, {rightX + 160, -140}), hud,
+       &VXUIGameCanvas::onKeyboardBindingsConfig);
+  eng::Button& usb = button(window, "ButtonRadioCalibration", "USB TRANSMITTER", kCentre, settingsButton,
+                            {rightX - 160, -230});
+  usb.gameObject().addComponent<VXUIHideOnMobile>();
+  bind(usb, hud, &VXUIGameCanvas::onRadioCalibration);
+}
+
+void radioConfigPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelRadioConfig, false);
+  hud.painelRadioConfig = panel.gameObject();
+  eng::GameObject& config = panel.adoptChild(buildControllerConfigPanel());
+  eng::Transform* close = config.transform().find(std::string("Window/") + kControllerConfigCloseButton);
+  if (!close) return;
+  if (eng::Button* b = close->gameObject().getComponent<eng::Button>())
+    b->onClick.add([ref = eng::Ref<eng::GameObject>(panel.gameObject())] {
+      if (eng::GameObject* p = ref.get()) p->setActive(false);
+    });
+}
+
+void closeButton(eng::RectTransform& window, eng::RectTransform& panel) {
+  button(window, "ButtonClose", "Close", kBottom, kDialogButton, {0, 70})
+      .onClick.add([ref = eng::Ref<eng::GameObject>(panel.gameObject())] {
+        if (eng::GameObject* p = ref.get()) p->setActive(false);
+      });
+}
+
+void windPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelWindConfig, false);
+  hud.painelWindConfig = panel.gameObject();
+  VXUIWindConfig& wind = panel.gameObject().addComponent<VXUIWindConfig>();
+  eng::RectTransform& window = dialog(panel, {1000, 560}, "WIND");
+  label(place(window, "DirectionLabel", kCentre, {800, 50}, {0, 130}), "Direction", 30, kDim);
+  eng::Slider& direction = slider(window, "SliderDirection", {0, 80}, 0, 1);
+  label(place(window, "StrengthLabel", kCentre, {800, 50}, {0, -10}), "Strength", 30, kDim);
+  eng::Slider& strength = slider(window, "SliderStrength", {0, -60}, 0, 1);
+  wind.sliderDirection = direction;
+  wind.sliderStrength = strength;
+  direction.onValueChanged.add([ref = eng::Ref<VXUIWindConfig>(wind)](float) {
+    if (VXUIWindConfig* w = ref.get()) w->setWindDirection();
+  });
+  strength.onValueChanged.add([ref = eng::Ref<VXUIWindConfig>(wind)](float) {
+    if (VXUIWindConfig* w = ref.get()) w->setWindStrength();
+  });
+  closeButton(window, panel);
+}
+
+void keyboardPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
+  eng::RectTransform& panel = holder(root, kPainelKeyboardBindings, false);
+  hud.painelKeyboardBindings = panel.gameObject();
+  eng::RectTransform& window = dialog(panel, {1100, 760}, "KEYBOARD");
+  const std::array<std::pair<const char*, const char*>, 9> keys{{
+      {"1 / 2, Left Shift / Left Ctrl", "Throttle up / down"},
+      {"W / S, Up / Down", "Pitch"},
+      {"A / D, Left / Right", "Roll"},
+      {"Q / E", "Yaw"},
+      {"G", "Landing gear"},
+      {"F", "Flaps"},
+      {"H", "Smoke"},
+      {"C", "Next camera"},
+      {"P / Escape", "Pause and resume"},
+  }};
+  float y = 220;
+  for (const auto& [key, action] : keys) {
+    eng::RectTransform& row = place(window, std::string("Key") + action, kCentre, {900, 46}, {0, y});
+    label(place(row, "Key", kLeft, {440, 46}, {220, 0}), key, 28, kAccent, eng::TextAnchor::MiddleLeft);
+    label(place(row, "Action", kRight, {440, 46}, {-220, 0}), action, 28, kText, eng::TextAnchor::MiddleLeft);
+    y -= 50;
+  }
+  closeButton(window, panel);
+}
+
+}  // namespace
+
+std::unique_ptr<eng::GameObject> buildGameCanvas() {
+  auto root = std::make_unique<eng::GameObject>(kGameCanvas);
+  eng::RectTransform& rt = root->useTransform<eng::RectTransform>();
+  root->addComponent<eng::Canvas>().setSortingOrder(kGameCanvasSortingOrder);
+  eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
+  scaler.setReferenceResolution({1920, 1080});
+  scaler.setMatchWidthOrHeight(0.5f);
+  VXUIGameCanvas& hud = root->addComponent<VXUIGameCanvas>();
+
+  // Sibling order is draw order: the flight overlay first, the dialogs over it.
+  cameraOverlay(rt, hud);
+  minimapHolder(rt, hud);
+  missionPanels(rt, hud);
+  aircraftButtons(rt);
+  maneuverBanner(rt, hud);
+  retryButton(rt, hud);
+  bind(button(rt, "ButtonPause", "II", kTopRight, kCornerButton, {-80, -70}), hud, &VXUIGameCanvas::onPause);
+  calibrationPanel(rt, hud);
+  stuntHelp(rt, hud);
+  pausePanel(rt, hud);
+  radioConfigPanel(rt, hud);
+  windPanel(rt, hud);
+  keyboardPanel(rt, hud);
+  return root;
+}
+
+void registerGameCanvas(eng::Resources& resources) {
+  resources.addPrefab(kGameCanvas, [] { return buildGameCanvas(); });
+}
+
+}  // namespace content
