@@ -9,6 +9,7 @@
 #include "content/prefabs/ShellAssets.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/ControllerConfigPanel.h"
+#include "content/session/GameCanvas.h"
 #include "content/session/ManouverCheckModel.h"
 #include "content/session/MissionScreens.h"
 #include "content/session/MissionWidgets.h"
@@ -26,6 +27,7 @@ void registerAll(eng::Engine& engine) {
   registerControllerConfigPanel(engine.resources());
   registerMissionScreens(engine.resources());
   registerMissionWidgets(engine.resources());
+  registerGameCanvas(engine.resources());
   registerMissionLayouts(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);

@@ -15,7 +15,7 @@ TEST(ContentRegistrationTest, EveryPrefabLoadedByNameIsRegistered) {
   for (const char* name : {"Aircrafts/votec351", "ShadowQuad", "VXAircraft_Smoke", "VXAircraft_Explosion",
                            "RADIO_CALIBRATION_CANVAS", "MANOUVER_CHECK", "CHAT_CANVAS", "MOBILE_RADIO_INPUT",
                            "PAINEL_CONTROLLER_CONFIG", "CANVAS_MISSION_FAILED", "CANVAS_MISSION_COMPLETE",
-                           "CANVAS_MISSION_TIMER", "MISSION_MINIMAP", "MISSION_STUNT_PANEL", "VXMission_Tutorial"})
+                           "CANVAS_MISSION_TIMER", "MISSION_MINIMAP", "MISSION_STUNT_PANEL", "VXMission_Tutorial", "GAME_CANVAS"})
     EXPECT_TRUE(engine.resources().hasPrefab(name)) << name;
 }
 
