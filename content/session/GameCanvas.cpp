@@ -1,13 +1,18 @@
 #include "content/session/GameCanvas.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/session/ControllerConfigPanel.h"
 #include "content/session/FlightReadouts.h"
+#include "content/session/MissionWidgets.h"
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -181,23 +186,42 @@ void cameraOverlay(eng::RectTransform& root, VXUIGameCanvas& hud) {
   addMiniWind(panel, kTopRight, {-90, -240});
 }
 
+// The mission widget `prefab` inside `panel`, centred; a missing template is logged and skipped, so the
+// HUD still flies without mission widgets.
+void placeWidget(eng::RectTransform& panel, const char* prefab) {
+  const std::shared_ptr<const eng::Prefab> widget = eng::resources().loadPrefab(prefab);
+  std::unique_ptr<eng::GameObject> built = widget ? widget->build() : nullptr;
+  if (!built) {
+    eng::log::warning(std::string("[GameCanvas] no mission widget \"") + prefab + "\"; its panel stays empty");
+    return;
+  }
+  panel.adoptChild(std::move(built), false);
+}
+
 void minimapHolder(eng::RectTransform& root, VXUIGameCanvas& hud) {
   eng::RectTransform& panel = place(root, kPainelMinimapa, kTopRight, {300, 300}, {-330, -190});
   hud.painelMinimapa = panel.gameObject();
+  placeWidget(panel, kMissionMinimap);
 }
 
 void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  const std::array<std::pair<const char*, eng::Ref<eng::GameObject>*>, 4> panels{{
-      {kPainelBALLONS, &hud.painelBALLONS},
-      {kPainelSTUNT, &hud.painelSTUNT},
-      {kPainelAEROBATICS, &hud.painelAEROBATICS},
-      {kPainelRING_CHASE, &hud.painelRING_CHASE},
+  struct MissionPanel {
+    const char* name;
+    eng::Ref<eng::GameObject>* field;
+    const char* widget;
+  };
+  const std::array<MissionPanel, 4> panels{{
+      {kPainelBALLONS, &hud.painelBALLONS, kMissionBallonsCounter},
+      {kPainelSTUNT, &hud.painelSTUNT, kMissionStuntPanel},
+      {kPainelAEROBATICS, &hud.painelAEROBATICS, kMissionAerobaticsCounter},
+      {kPainelRING_CHASE, &hud.painelRING_CHASE, kMissionRingChaseCounter},
   }};
-  for (const auto& [name, field] : panels) {
+  for (const MissionPanel& p : panels) {
     // Between the readouts above and the left stick below; the widget inside brings its own look.
-    eng::RectTransform& panel = place(root, name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 40});
+    eng::RectTransform& panel = place(root, p.name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 40});
     panel.gameObject().setActive(false);
-    *field = panel.gameObject();
+    *p.field = panel.gameObject();
+    placeWidget(panel, p.widget);
   }
   auto& stunt = dynamic_cast<eng::RectTransform&>(hud.painelSTUNT->transform());
   bind(button(stunt, "ButtonStuntHelp", "?", kTopRight, {64, 64}, {-40, -40}), hud, &VXUIGameCanvas::onStuntHelpPressed);

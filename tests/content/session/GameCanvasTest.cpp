@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/session/ControllerConfigPanel.h"
+#include "content/session/MissionWidgets.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
@@ -13,6 +14,7 @@
 #include "game/session/VXUIMobileRadioInputManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -30,6 +32,8 @@
 #include "game/session/VXUIControllerConfig.h"
 #include "game/session/VXUIFadeInOut.h"
 #include "game/session/VXUIGameCanvas.h"
+#include "game/session/VXUIManeuverDebug.h"
+#include "game/session/VXUIMissionMinimap.h"
 #include "game/session/VXUIPlaneFlap.h"
 #include "game/session/VXUIPlaneGear.h"
 #include "game/session/VXUIPlaneSmoke.h"
@@ -130,6 +134,23 @@ TEST_F(GameCanvasTest, EveryPanelOfTheContractIsWiredUnderItsName) {
   VXUIControllerConfig* config = root->getComponentInChildren<VXUIControllerConfig>(true);
   ASSERT_NE(config, nullptr);
   EXPECT_TRUE(config->started);
+}
+
+TEST_F(GameCanvasTest, TheMissionWidgetsSitInTheirPanels) {
+  content::registerMissionWidgets(engine.resources());
+  VXUIGameCanvas& hud = open();
+  EXPECT_NE(hud.painelMinimapa->getComponentInChildren<VXUIMissionMinimap>(true), nullptr);
+  EXPECT_NE(hud.painelSTUNT->getComponentInChildren<VXUIManeuverDebug>(true), nullptr);
+  for (Panel counter : {&VXUIGameCanvasInterface::painelBALLONS, &VXUIGameCanvasInterface::painelAEROBATICS,
+                        &VXUIGameCanvasInterface::painelRING_CHASE})
+    EXPECT_EQ((hud.*counter)->transform().childCount(), 1);
+}
+
+TEST_F(GameCanvasTest, WithoutTheMissionWidgetsThePanelsStayEmptyAndSayWhy) {
+  eng::log::Capture log;
+  VXUIGameCanvas& hud = open();
+  EXPECT_EQ(hud.painelMinimapa->transform().childCount(), 0);
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "MISSION_MINIMAP"));
 }
 
 TEST_F(GameCanvasTest, TheButtonsReachTheirOperations) {
