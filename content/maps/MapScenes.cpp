@@ -281,7 +281,7 @@ void buildDetails(eng::Scene& scene, const MapDescription& map) {
     scatter.Scale = 0.7f;
     scatter._mesh = eng::Primitives::quad(1);
     const eng::Color& field = map.colours.field;
-    scatter._material = flatMaterial({field.r * 0.8f, field.g * 0.9f, field.b * 0.7f, 1});
+    scatter._material = flatMaterial({field.r * 1.1f, field.g * 1.2f, field.b * 0.9f, 1});
   }
   if (map.airliner) addAirliner(scene.createRoot("Sky"), map.terrain.size);
 }

@@ -120,6 +120,17 @@ TEST_P(EveryMapTest, LoadsWithEverythingTheSessionNeeds) {
   EXPECT_TRUE(driver->aeromodelo->enabled()) << "no menu in the history: the flight starts at once";
   EXPECT_EQ(driver->presentScene, eng::text::enumParse<VX_STATICS::SCENES>(scene).value());
   EXPECT_EQ(cameras->activeCamera.get(), cameras->lstCamera[0].get());
+
+  // The aircraft spawns at the origin facing +z: the runway must run that way through it.
+  const eng::Vector3 along = runway->transform().forward();
+  EXPECT_NEAR(std::abs(along.z), 1, 1e-4f) << "runway along z";
+  const eng::Vector3 onRunway = runway->transform().inverseTransformPoint(driver->aeromodelo->transform().position());
+  std::optional<content::MapDescription> table = content::loadMapDescription(scene);
+  ASSERT_TRUE(table);
+  EXPECT_LT(std::abs(onRunway.x), 0.5f * table->runwayWidth);
+  EXPECT_LT(std::abs(onRunway.z), 0.5f * table->runwayLength);
+  const eng::Vector3 pilot = eng::findObjectOfType<VXPlayer>()->transform().position();
+  EXPECT_GT(std::abs(pilot.x), 0.5f * table->runwayWidth) << "the pilot stands beside the runway";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest,
