@@ -29,6 +29,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -217,14 +218,13 @@ eng::GameObject* addPrefab(eng::Scene& scene, const char* name) {
   return copy ? &scene.addRoot(std::move(copy)) : nullptr;
 }
 
-void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* hud, eng::GameObject* sticks) {
+void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* sticks) {
   eng::GameObject& go = scene.createRoot("VXGameManager");
   VXGameManager& driver = go.addComponent<VXGameManager>();
   driver.planeToLoad = map.aircraft;
   if (auto mission = eng::text::enumParse<VX_STATICS::MISSION>(map.mission)) driver.missionToLoad = *mission;
-  // The HUD's own intro overlay shows during the fly-by; the sticks only in flight.
+  // The HUD stays for its own intro overlay during the fly-by; the sticks show only in flight.
   if (sticks) driver.overviewToHide.emplace_back(sticks);
-  (void)hud;
   if (!map.details.empty()) {
     if (auto details = eng::text::enumParse<SCENES>(map.details)) {
       VXLoadSceneAsync& loader = go.addComponent<VXLoadSceneAsync>();
@@ -234,27 +234,53 @@ void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* hu
   }
 }
 
-void buildMap(eng::Scene& scene, const MapDescription& map) {
-  const MapTerrain terrain(map);
-  scene.createRoot("VXSceneManagementListener").addComponent<VXSceneManagementListener>();
-  setSky(map);
-  addTerrain(scene, terrain, map.terrain.size);
-  addSea(scene, map);
-  addRunway(scene, map);
-  addScenery(scene, map, terrain);
-  addLight(scene, map);
-  addCameras(scene, map);
-  eng::GameObject& pilots = scene.createRoot("Pilot");
-  addPilot(pilots, {map.pilot.x, terrain.height(map.pilot.x, map.pilot.y), map.pilot.y});
-  addEnvironment(scene, map, terrain);
-  addFrameRateReadout(scene);
-  eng::GameObject* hud = addPrefab(scene, kGameCanvas);
-  eng::GameObject* sticks = addPrefab(scene, kTransmitterSticks);
-  addDriver(scene, map, hud, sticks);
+// What the build steps of one load of a map share; the first step fills it afresh.
+struct MapBuild {
+  std::optional<MapDescription> map;
+  std::optional<MapTerrain> terrain;
+};
+
+// A map is built in four steps, so that its asynchronous load reports progress between them.
+eng::SceneDefinition mapDefinition(const std::string& name) {
+  auto build = std::make_shared<MapBuild>();
+  eng::SceneDefinition def;
+  def.name = name;
+  def.steps.push_back([build, name](eng::Scene& scene) {
+    scene.createRoot("VXSceneManagementListener").addComponent<VXSceneManagementListener>();
+    build->terrain.reset();
+    build->map = loadMapDescription(name);
+    if (!build->map) return;  // without its table the scene can still be left again
+    build->terrain.emplace(*build->map);
+    setSky(*build->map);
+    addTerrain(scene, *build->terrain, build->map->terrain.size);
+    addSea(scene, *build->map);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    addRunway(scene, *build->map);
+    addScenery(scene, *build->map, *build->terrain);
+    addLight(scene, *build->map);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    const MapDescription& map = *build->map;
+    addCameras(scene, map);
+    eng::GameObject& pilots = scene.createRoot("Pilot");
+    addPilot(pilots, {map.pilot.x, build->terrain->height(map.pilot.x, map.pilot.y), map.pilot.y});
+    addEnvironment(scene, map, *build->terrain);
+    addFrameRateReadout(scene);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    addPrefab(scene, kGameCanvas);
+    addDriver(scene, *build->map, addPrefab(scene, kTransmitterSticks));
+    build->terrain.reset();
+  });
+  return def;
 }
 
-// Trees scattered at random (seeded by the map) between the two radii, clear of the runway's
-// approaches; grass patches by the field; the airliner where the map has one.
+// Trees scattered at random (seeded by the map) between the two radii, outside the airfield; grass
+// patches by the field; the airliner where the map has one.
 void buildDetails(eng::Scene& scene, const MapDescription& map) {
   const MapTerrain terrain(map);
   eng::Random random(map.seed * 31u + 7u);
@@ -305,15 +331,7 @@ void registerMapScenes(eng::Engine& engine) {
   registerFadeCanvases(engine.resources());
   registerMapSounds(engine.resources());
   for (SCENES scene : kMaps) {
-    const std::string name = eng::text::enumName(scene);
-    engine.sceneRegistry().add(name, [name](eng::Scene& s) {
-      if (std::optional<MapDescription> map = loadMapDescription(name)) {
-        buildMap(s, *map);
-      } else {
-        // Without its table the scene can still be left again.
-        s.createRoot("VXSceneManagementListener").addComponent<VXSceneManagementListener>();
-      }
-    });
+    engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
   for (SCENES scene : kMaps) {
     if (scene == SCENES::SCENE_MAP_TEST) continue;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "content/Content.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
@@ -218,7 +220,13 @@ TEST_F(MapScenesTest, LaterRunGoesFromTheStartSceneToTheMenu) {
 
 TEST_F(MapScenesTest, TestMapFliesFromTheLoadingSceneOnTheOnScreenSticks) {
   VXTools::LoadScene("SCENE_MAP_TEST");
-  ASSERT_TRUE(runUntil([&] { return active() == "SCENE_MAP_TEST"; }));
+  std::set<std::string> shown;  // the loading scene's percentages on the way
+  ASSERT_TRUE(runUntil([&] {
+    if (VXLoadingScene* loading = eng::findObjectOfType<VXLoadingScene>(); loading && loading->percentage)
+      shown.insert(loading->percentage->text());
+    return active() == "SCENE_MAP_TEST";
+  }));
+  EXPECT_GE(shown.size(), 3u) << "the map loads in steps, so the bar moves between 0% and 100%";
   engine.frame(0.02);
   VXGameManager* driver = eng::findObjectOfType<VXGameManager>();
   ASSERT_TRUE(driver && driver->aeromodelo);
