@@ -1,5 +1,7 @@
 #include "game/session/VXGameManager.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/session/VXCameraManager.h"
@@ -31,6 +33,25 @@ SCENES previousScene() {
   return history.size() > 1 ? history[history.size() - 2] : SCENES::NONE;
 }
 
+// The stored mission, or `fallback` when the store holds a number that names no mission.
+MISSION storedMission(MISSION fallback) {
+  const int stored = eng::settings().getInt("MISSION_SELECTED", static_cast<int>(fallback));
+  for (MISSION m : eng::text::enumValues<MISSION>())
+    if (static_cast<int>(m) == stored) return m;
+  eng::log::warning("[VXGameManager|start] stored mission " + std::to_string(stored) + " is none; using " +
+                    eng::text::enumName(fallback));
+  return fallback;
+}
+
+// The stored aircraft key, or `fallback` when no aircraft model bears it.
+std::string storedAircraft(const std::string& key, const std::string& fallback) {
+  const std::string stored = eng::settings().getString(key, fallback);
+  if (stored == fallback || eng::resources().hasPrefab("Aircrafts/" + stored)) return stored;
+  eng::log::warning("[VXGameManager|start] no aircraft model for the stored key \"" + stored + "\"; using \"" +
+                    fallback + "\"");
+  return fallback;
+}
+
 }  // namespace
 
 void VXGameManager::start() {
@@ -48,16 +69,15 @@ void VXGameManager::start() {
 }
 
 bool VXGameManager::chooseAircraftAndMission() {
-  eng::Settings& store = eng::settings();
   if (VX_STATICS::IS_TUTORIAL) {
     planeToLoad = kTutorialAircraft;
-    missionToLoad = static_cast<MISSION>(store.getInt("MISSION_SELECTED", static_cast<int>(MISSION::VXMission_Tutorial)));
+    missionToLoad = storedMission(MISSION::VXMission_Tutorial);
     return true;
   }
   if (VX_STATICS::checkIfGameSceneCameFromMenu(presentScene)) {
-    const std::string family = store.getString("SELECTED_LAST_FAMILY", "PACKTRAINER");
-    planeToLoad = store.getString("SELECTED_LAST_AIRCRAFT-" + family, planeToLoad);
-    missionToLoad = static_cast<MISSION>(store.getInt("MISSION_SELECTED", static_cast<int>(missionToLoad)));
+    const std::string family = eng::settings().getString("SELECTED_LAST_FAMILY", "PACKTRAINER");
+    planeToLoad = storedAircraft("SELECTED_LAST_AIRCRAFT-" + family, planeToLoad);
+    missionToLoad = storedMission(missionToLoad);
     return false;
   }
   return true;

@@ -194,6 +194,23 @@ TEST_P(VXGameManagerChoiceTest, ChoosesAircraftMissionAndOpening) {
 INSTANTIATE_TEST_SUITE_P(Sessions, VXGameManagerChoiceTest, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(VXGameManagerTest, StoredValuesThatNameNothingFallBackToTheScenesOwn) {
+  VX_STATICS::lstScenes = {SCENES::MENU_SCENE, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_2};
+  engine.settings().setString("SELECTED_LAST_FAMILY", "PACKTRAINER");
+  engine.settings().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "ghost");
+  engine.settings().setInt("MISSION_SELECTED", 7);
+  eng::log::Capture log;
+  openMap(SCENES::SCENE_MAP_2);
+  frames(1);
+  ASSERT_TRUE(driver->aeromodelo);
+  EXPECT_EQ(driver->aeromodelo->gameObject().name(), "sceneplane");
+  EXPECT_EQ(driver->missionToLoad, MISSION::VXMission_FREE_FLIGHT);
+  EXPECT_EQ(placed("VXMission_FREE_FLIGHT"), 1);
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "ghost"));
+  EXPECT_FALSE(log.contains(eng::log::Level::Error, "ghost"));
+  EXPECT_FALSE(log.contains(eng::log::Level::Error, "\"7\""));
+}
+
 TEST_F(VXGameManagerTest, AircraftIsPlacedAtTheOriginWithItsManeuverHook) {
   openMap(SCENES::SCENE_MAP_3);
   frames(1);
