@@ -138,6 +138,30 @@ TEST_P(EveryMapTest, LoadsWithEverythingTheSessionNeeds) {
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMapTest,
                          ::testing::Values("SCENE_MAP_1", "SCENE_MAP_2", "SCENE_MAP_3", "SCENE_MAP_4", "SCENE_MAP_TEST"));
 
+TEST_F(MapScenesTest, FromTheMenuTheFlyByRunsUntilSkipThenTheSticksShow) {
+  VX_STATICS::lstScenes = {VX_STATICS::SCENES::MENU_SCENE, VX_STATICS::SCENES::SCENE_MAP_1};
+  eng::scenes().loadScene("SCENE_MAP_1");
+  for (int i = 0; i < 100; ++i) engine.frame(0.02);  // two seconds of the fly-by
+  VXGameManager* driver = eng::findObjectOfType<VXGameManager>();
+  VXCameraManager* cameras = eng::findObjectOfType<VXCameraManager>();
+  ASSERT_TRUE(driver && cameras && driver->aeromodelo);
+  ASSERT_EQ(driver->overviewToHide.size(), 1u);
+  eng::GameObject* sticks = driver->overviewToHide[0].get();
+  ASSERT_NE(sticks, nullptr);
+  EXPECT_EQ(sticks->name(), "MOBILE_RADIO_INPUT");
+  EXPECT_FALSE(driver->aeromodelo->enabled());
+  EXPECT_FALSE(sticks->activeSelf());
+  EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(cameras->overviewCamera->transform()));
+  const eng::Vector3 field = eng::Camera::main()->transform().position();
+  EXPECT_GT(field.y, 5) << "the fly-by looks down on the field";
+
+  driver->onSkipPressed();
+  engine.frame(0.02);
+  EXPECT_TRUE(driver->aeromodelo->enabled());
+  EXPECT_TRUE(sticks->activeSelf());
+  EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(cameras->lstCamera[0]->transform()));
+}
+
 TEST_F(MapScenesTest, EachMapLoadsItsDetailSceneOnce) {
   for (const char* map : {"SCENE_MAP_1", "SCENE_MAP_2", "SCENE_MAP_3", "SCENE_MAP_4"}) {
     eng::scenes().loadScene(map);
