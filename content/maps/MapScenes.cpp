@@ -35,6 +35,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/session/DynaGrassSimple.h"
+#include "game/session/Joystick3DDisplay.h"
 #include "game/session/FPSCounter.h"
 #include "game/session/FPSDisplay.h"
 #include "game/session/VXCameraClear.h"
@@ -218,6 +219,13 @@ eng::GameObject* addPrefab(eng::Scene& scene, const char* name) {
   return copy ? &scene.addRoot(std::move(copy)) : nullptr;
 }
 
+// The sticks draw their pictures on the HUD's canvas, not on whichever canvas comes first.
+void putSticksOnTheHud(eng::GameObject* sticks, eng::GameObject* hud) {
+  eng::Canvas* canvas = hud ? hud->getComponentInChildren<eng::Canvas>(true) : nullptr;
+  if (!sticks || !canvas) return;
+  for (Joystick3DDisplay* stick : sticks->getComponentsInChildren<Joystick3DDisplay>(true)) stick->targetCanvas = canvas;
+}
+
 void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* sticks) {
   eng::GameObject& go = scene.createRoot("VXGameManager");
   VXGameManager& driver = go.addComponent<VXGameManager>();
@@ -272,8 +280,10 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
   });
   def.steps.push_back([build](eng::Scene& scene) {
     if (!build->map) return;
-    addPrefab(scene, kGameCanvas);
-    addDriver(scene, *build->map, addPrefab(scene, kTransmitterSticks));
+    eng::GameObject* hud = addPrefab(scene, kGameCanvas);
+    eng::GameObject* sticks = addPrefab(scene, kTransmitterSticks);
+    putSticksOnTheHud(sticks, hud);
+    addDriver(scene, *build->map, sticks);
     build->terrain.reset();
   });
   return def;

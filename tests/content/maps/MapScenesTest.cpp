@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/aircraft/VXAeromodelo.h"
 #include "game/session/FPSDisplay.h"
+#include "game/session/Joystick3DDisplay.h"
 #include "game/session/VXBiruta.h"
 #include "game/session/VXCameraManager.h"
 #include "game/session/VXCameraOverview.h"
@@ -160,6 +163,26 @@ TEST_F(MapScenesTest, FromTheMenuTheFlyByRunsUntilSkipThenTheSticksShow) {
   EXPECT_TRUE(driver->aeromodelo->enabled());
   EXPECT_TRUE(sticks->activeSelf());
   EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(cameras->lstCamera[0]->transform()));
+}
+
+TEST_F(MapScenesTest, TheHudIsPlacedAndTheSticksDrawOnIt) {
+  engine.resources().addPrefab(content::kGameCanvas, [] {
+    auto root = std::make_unique<eng::GameObject>(content::kGameCanvas);
+    root->useTransform<eng::RectTransform>();
+    root->addComponent<eng::Canvas>();
+    return root;
+  });
+  eng::log::Capture log;
+  eng::scenes().loadScene("SCENE_MAP_2");
+  engine.frame(0.02);
+  eng::GameObject* hud = eng::GameObject::find(content::kGameCanvas);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(log.contains(eng::log::Level::Warning, content::kGameCanvas));
+  VXGameManager* driver = eng::findObjectOfType<VXGameManager>();
+  ASSERT_TRUE(driver && !driver->overviewToHide.empty());
+  const auto sticks = driver->overviewToHide[0]->getComponentsInChildren<Joystick3DDisplay>(true);
+  ASSERT_EQ(sticks.size(), 2u);
+  for (Joystick3DDisplay* stick : sticks) EXPECT_EQ(stick->targetCanvas.get(), hud->getComponent<eng::Canvas>());
 }
 
 TEST_F(MapScenesTest, EachMapLoadsItsDetailSceneOnce) {
