@@ -190,7 +190,7 @@ void addEnvironment(eng::Scene& scene, const MapDescription& map, const MapTerra
 
 void addFrameRateReadout(eng::Scene& scene) {
   eng::GameObject& root = scene.createRoot("FPSCanvas");
-  eng::RectTransform& canvasRt = root.useTransform<eng::RectTransform>();
+  root.useTransform<eng::RectTransform>();
   root.addComponent<eng::Canvas>().setSortingOrder(kFadeCanvasSortingOrder - 1);
   root.addComponent<eng::CanvasScaler>().setReferenceResolution({1920, 1080});
   eng::GameObject& label = root.addChild("FPS");
@@ -199,7 +199,6 @@ void addFrameRateReadout(eng::Scene& scene) {
   rt.setPivot({0, 0});
   rt.setSizeDelta({120, 34});
   rt.setAnchoredPosition({12, 8});
-  (void)canvasRt;
   eng::Text& text = label.addComponent<eng::Text>();
   text.setFontSize(24);
   text.setColor({1, 1, 1, 0.7f});
