@@ -1,0 +1,354 @@
+#include "content/maps/MapScenes.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/StreamingAsset.h"
+#include "content/aircraft/AircraftLayers.h"
+#include "content/maps/FadeCanvas.h"
+#include "content/maps/MapProps.h"
+#include "content/maps/MapSounds.h"
+#include "content/maps/MapTerrain.h"
+#include "content/session/TransmitterSticks.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/session/DynaGrassSimple.h"
+#include "game/session/Joystick3DDisplay.h"
+#include "game/session/FPSCounter.h"
+#include "game/session/FPSDisplay.h"
+#include "game/session/VXCameraClear.h"
+#include "game/session/VXCameraFinishMission.h"
+#include "game/session/VXCameraFollow.h"
+#include "game/session/VXCameraLookAt.h"
+#include "game/session/VXCameraManager.h"
+#include "game/session/VXCameraOverview.h"
+#include "game/session/VXCameraOverviewTarget.h"
+#include "game/session/VXGameManager.h"
+#include "game/session/VXMusicPlayer.h"
+#include "game/session/VXUISoundManager.h"
+#include "game/shell/VXLoadSceneAsync.h"
+#include "game/shell/VXSceneManagementListener.h"
+#include "game/shell/VX_STATICS.h"
+
+namespace content {
+namespace {
+
+using SCENES = VX_STATICS::SCENES;
+
+constexpr float kRunwayThickness = 0.2f;
+constexpr float kRunwayTop = 0.03f;  // just above the field, so the runway is what the wheels find
+constexpr float kCameraFarPlane = 8000;
+
+const SCENES kMaps[] = {SCENES::SCENE_MAP_1, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_3, SCENES::SCENE_MAP_4,
+                        SCENES::SCENE_MAP_TEST};
+
+void setSky(const MapDescription& map) {
+  eng::RenderSettings& sky = eng::RenderSettings::current();
+  sky.skyTopColor = map.skyTop;
+  sky.skyHorizonColor = map.skyHorizon;
+  sky.skyGroundColor = map.skyGround;
+  sky.ambientLight = map.ambient;
+  sky.fog = map.fog > 0;
+  sky.fogMode = eng::FogMode::Exponential;
+  sky.fogDensity = map.fog;
+  sky.fogColor = map.fogColour;
+}
+
+void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
+  eng::GameObject& ground = scene.createRoot("Terrain");
+  ground.setLayer(AircraftLayers::kGround);
+  ground.transform().setPosition({terrain.originXZ(), terrain.lowest(), terrain.originXZ()});
+  ground.addComponent<eng::TerrainCollider>().setTerrainData(terrain.heightfield());
+  eng::GameObject& drawn = ground.addChild("TerrainMesh");
+  drawn.setLayer(AircraftLayers::kGround);
+  drawn.transform().setLocalPosition({0.5f * size, 0, 0.5f * size});
+  drawn.addComponent<eng::MeshFilter>().setMesh(terrain.mesh());
+  drawn.addComponent<eng::MeshRenderer>().setSharedMaterial(flatMaterial(eng::Color::white()));
+}
+
+void addSea(eng::Scene& scene, const MapDescription& map) {
+  if (map.terrain.shape != "coast") return;
+  eng::GameObject& sea = scene.createRoot("Sea");
+  sea.transform().setPosition({0, MapTerrain::kWaterLevel, 0});
+  sea.addComponent<eng::MeshFilter>().setMesh(eng::Primitives::plane(map.terrain.size * 1.5f, 8));
+  sea.addComponent<eng::MeshRenderer>().setSharedMaterial(flatMaterial(map.colours.sea));
+}
+
+void addRunway(eng::Scene& scene, const MapDescription& map) {
+  eng::GameObject& runway = scene.createRoot("Runway");
+  runway.setLayer(AircraftLayers::kRoad);
+  runway.transform().setPosition({0, kRunwayTop - 0.5f * kRunwayThickness, 0});
+  runway.transform().setRotation(eng::Quaternion::euler(0, map.runwayHeading, 0));
+  runway.addComponent<eng::BoxCollider>().setSize({map.runwayWidth, kRunwayThickness, map.runwayLength});
+  eng::GameObject& surface = addMesh(runway, "Surface", eng::Primitives::cube(1), map.runwayColour, {},
+                                     {map.runwayWidth, kRunwayThickness, map.runwayLength});
+  surface.setLayer(AircraftLayers::kRoad);
+  // The centre line: dashes of 12 with gaps of 12.
+  const eng::Color paint{0.95f, 0.95f, 0.92f, 1};
+  for (float z = -0.5f * map.runwayLength + 18; z < 0.5f * map.runwayLength - 18; z += 24)
+    addMesh(runway, "CentreLine", eng::Primitives::cube(1), paint, {0, 0.5f * kRunwayThickness + 0.01f, z},
+            {0.6f, 0.02f, 12});
+}
+
+void addScenery(eng::Scene& scene, const MapDescription& map, const MapTerrain& terrain) {
+  eng::GameObject& cenario = scene.createRoot("Cenario");
+  for (const MapBuilding& b : map.buildings) addBuilding(cenario, b, terrain.height(b.position.x, b.position.y));
+  const eng::Color flagColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.80f, 1}, {0.95f, 0.80f, 0.15f, 1}};
+  int i = 0;
+  for (const eng::Vector2& f : map.flags)
+    addFlag(cenario, {f.x, terrain.height(f.x, f.y), f.y}, flagColours[i++ % 3]);
+}
+
+void addLight(eng::Scene& scene, const MapDescription& map) {
+  eng::GameObject& go = scene.createRoot("Directional Light");
+  go.transform().setRotation(eng::Quaternion::euler(map.sunPitch, map.sunYaw, 0));
+  eng::Light& sun = go.addComponent<eng::Light>();
+  sun.type = eng::LightType::Directional;
+  sun.color = map.sunColour;
+  sun.intensity = map.sunIntensity;
+  eng::RenderSettings::current().sun = &sun;
+}
+
+template <class T>
+T& cameraMode(eng::GameObject& rig, const char* name) {
+  eng::GameObject& go = rig.addChild(name);
+  T& mode = go.addComponent<T>();
+  go.setActive(false);
+  return mode;
+}
+
+void addCameras(eng::Scene& scene, const MapDescription& map) {
+  eng::GameObject& cameraObject = scene.createRoot("Main Camera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setPosition({-60, 12, -90});
+  eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
+  camera.farClipPlane = kCameraFarPlane;
+  cameraObject.addComponent<eng::AudioListener>();
+
+  eng::GameObject& targets = scene.createRoot("OverviewTargets");
+  eng::GameObject& rig = scene.createRoot("CameraManager");
+  VXCameraManager& manager = rig.addComponent<VXCameraManager>();
+  VXCameraOverview& overview = cameraMode<VXCameraOverview>(rig, "Overview");
+  for (std::size_t i = 0; i < map.overview.size(); ++i) {
+    eng::GameObject& point = targets.addChild("Target" + std::to_string(i));
+    point.transform().setPosition(map.overview[i]);
+    VXCameraOverviewTarget& target = point.addComponent<VXCameraOverviewTarget>();
+    target.index = static_cast<int>(i);
+    overview.lstTargets.emplace_back(&target);
+  }
+  manager.overviewCamera = &overview;
+  manager.lstCamera = {&cameraMode<VXCameraFollow>(rig, "Chase Camera"), &cameraMode<VXCameraLookAt>(rig, "Pilot View"),
+                       &cameraMode<VXCameraClear>(rig, "Nose Camera")};
+  manager.finishCamera = &cameraMode<VXCameraFinishMission>(rig, "Finish Camera");
+}
+
+void addEnvironment(eng::Scene& scene, const MapDescription& map, const MapTerrain& terrain) {
+  eng::GameObject& environment = scene.createRoot("Environment");
+  addWindsock(environment, {map.windsock.x, terrain.height(map.windsock.x, map.windsock.y), map.windsock.y});
+
+  eng::GameObject& music = environment.addChild("Music");
+  eng::AudioSource& source = music.addComponent<eng::AudioSource>();
+  source.setSpatialBlend(0);
+  source.setPlayOnAwake(false);
+  VXMusicPlayer& player = music.addComponent<VXMusicPlayer>();
+  player.audioSource = &source;
+  player.clips = map.music;
+
+  eng::GameObject& clicks = environment.addChild("VXUISoundManager");
+  VXUISoundManager& sounds = clicks.addComponent<VXUISoundManager>();
+  for (auto [field, clip] : {std::pair{&VXUISoundManager::audioSelectButton, kUISelectSound},
+                             std::pair{&VXUISoundManager::audioApplyCustom, kUIApplySound}}) {
+    eng::AudioSource& click = clicks.addChild(clip).addComponent<eng::AudioSource>();
+    click.setSpatialBlend(0);
+    click.setPlayOnAwake(false);
+    click.setClip(eng::resources().load<eng::AudioClip>(clip));
+    sounds.*field = &click;
+  }
+}
+
+void addFrameRateReadout(eng::Scene& scene) {
+  eng::GameObject& root = scene.createRoot("FPSCanvas");
+  root.useTransform<eng::RectTransform>();
+  root.addComponent<eng::Canvas>().setSortingOrder(kFadeCanvasSortingOrder - 1);
+  root.addComponent<eng::CanvasScaler>().setReferenceResolution({1920, 1080});
+  eng::GameObject& label = root.addChild("FPS");
+  eng::RectTransform& rt = label.useTransform<eng::RectTransform>();
+  rt.setAnchors({0, 0}, {0, 0});
+  rt.setPivot({0, 0});
+  rt.setSizeDelta({120, 34});
+  rt.setAnchoredPosition({12, 8});
+  eng::Text& text = label.addComponent<eng::Text>();
+  text.setFontSize(24);
+  text.setColor({1, 1, 1, 0.7f});
+  text.setRaycastTarget(false);
+  label.addComponent<FPSCounter>();
+  FPSDisplay& display = label.addComponent<FPSDisplay>();
+  display.fpsLabel = &text;
+}
+
+// A prefab another part of the game builds; the map goes on without it.
+eng::GameObject* addPrefab(eng::Scene& scene, const char* name) {
+  if (!eng::resources().hasPrefab(name)) {
+    eng::log::warning(std::string("[MapScenes] no prefab \"") + name + "\"; the map goes on without it");
+    return nullptr;
+  }
+  std::unique_ptr<eng::GameObject> copy = eng::resources().loadPrefab(name)->build();
+  return copy ? &scene.addRoot(std::move(copy)) : nullptr;
+}
+
+// The sticks draw their pictures on the HUD's canvas, not on whichever canvas comes first.
+void putSticksOnTheHud(eng::GameObject* sticks, eng::GameObject* hud) {
+  eng::Canvas* canvas = hud ? hud->getComponentInChildren<eng::Canvas>(true) : nullptr;
+  if (!sticks || !canvas) return;
+  for (Joystick3DDisplay* stick : sticks->getComponentsInChildren<Joystick3DDisplay>(true)) stick->targetCanvas = canvas;
+}
+
+void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* sticks) {
+  eng::GameObject& go = scene.createRoot("VXGameManager");
+  VXGameManager& driver = go.addComponent<VXGameManager>();
+  driver.planeToLoad = map.aircraft;
+  if (auto mission = eng::text::enumParse<VX_STATICS::MISSION>(map.mission)) driver.missionToLoad = *mission;
+  // The HUD stays for its own intro overlay during the fly-by; the sticks show only in flight.
+  if (sticks) driver.overviewToHide.emplace_back(sticks);
+  if (!map.details.empty()) {
+    if (auto details = eng::text::enumParse<SCENES>(map.details)) {
+      VXLoadSceneAsync& loader = go.addComponent<VXLoadSceneAsync>();
+      loader.sceneToLoad = *details;
+      driver.sceneLoaderAsync = &loader;
+    }
+  }
+}
+
+// What the build steps of one load of a map share; the first step fills it afresh.
+struct MapBuild {
+  std::optional<MapDescription> map;
+  std::optional<MapTerrain> terrain;
+};
+
+// A map is built in four steps, so that its asynchronous load reports progress between them.
+eng::SceneDefinition mapDefinition(const std::string& name) {
+  auto build = std::make_shared<MapBuild>();
+  eng::SceneDefinition def;
+  def.name = name;
+  def.steps.push_back([build, name](eng::Scene& scene) {
+    scene.createRoot("VXSceneManagementListener").addComponent<VXSceneManagementListener>();
+    build->terrain.reset();
+    build->map = loadMapDescription(name);
+    if (!build->map) return;  // without its table the scene can still be left again
+    build->terrain.emplace(*build->map);
+    setSky(*build->map);
+    addTerrain(scene, *build->terrain, build->map->terrain.size);
+    addSea(scene, *build->map);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    addRunway(scene, *build->map);
+    addScenery(scene, *build->map, *build->terrain);
+    addLight(scene, *build->map);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    const MapDescription& map = *build->map;
+    addCameras(scene, map);
+    eng::GameObject& pilots = scene.createRoot("Pilot");
+    addPilot(pilots, {map.pilot.x, build->terrain->height(map.pilot.x, map.pilot.y), map.pilot.y});
+    addEnvironment(scene, map, *build->terrain);
+    addFrameRateReadout(scene);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (!build->map) return;
+    eng::GameObject* hud = addPrefab(scene, kGameCanvas);
+    eng::GameObject* sticks = addPrefab(scene, kTransmitterSticks);
+    putSticksOnTheHud(sticks, hud);
+    addDriver(scene, *build->map, sticks);
+    build->terrain.reset();
+  });
+  return def;
+}
+
+// Trees scattered at random (seeded by the map) between the two radii, outside the airfield; grass
+// patches by the field; the airliner where the map has one.
+void buildDetails(eng::Scene& scene, const MapDescription& map) {
+  const MapTerrain terrain(map);
+  eng::Random random(map.seed * 31u + 7u);
+  eng::GameObject& trees = scene.createRoot("Trees");
+  for (int placed = 0, tries = 0; placed < map.trees.count && tries < map.trees.count * 4; ++tries) {
+    const float angle = random.range(0.0f, 360.0f) * 3.14159265f / 180;
+    const float r = random.range(map.trees.inner, map.trees.outer);
+    const float x = r * std::sin(angle), z = r * std::cos(angle);
+    const float y = terrain.height(x, z);
+    if (y < MapTerrain::kWaterLevel + 1) continue;
+    addTree(trees, {x, y, z}, random.range(0.8f, 1.6f), map.trees);
+    ++placed;
+  }
+  eng::GameObject& grass = scene.createRoot("Grass");
+  for (const MapGrassPatch& p : map.grassPatches) {
+    eng::GameObject& patch = grass.addChild("GrassPatch");
+    patch.transform().setPosition({p.centre.x, terrain.height(p.centre.x, p.centre.y) + 30, p.centre.y});
+    patch.transform().setLocalScale({p.size.x, 1, p.size.y});
+    auto& scatter = patch.addComponent<DynaGrass::DynaGrassSimple>();
+    scatter.HitLayer = 1 << AircraftLayers::kGround;
+    scatter.AvoidLayer = (1 << AircraftLayers::kRoad) | (1 << AircraftLayers::kCenario);
+    scatter.Amount = map.grassAmount;
+    scatter.Xrotation = 0;  // the blade quad stands upright as built
+    scatter.Scale = 0.7f;
+    scatter._mesh = eng::Primitives::quad(1);
+    const eng::Color& field = map.colours.field;
+    scatter._material = flatMaterial({field.r * 1.1f, field.g * 1.2f, field.b * 0.9f, 1});
+  }
+  if (map.airliner) addAirliner(scene.createRoot("Sky"), map.terrain.size);
+}
+
+}  // namespace
+
+std::optional<MapDescription> loadMapDescription(std::string_view scene) {
+  const std::string file = std::string(kMapTableFolder) + std::string(scene) + ".json";
+  std::optional<std::string> text = readStreamingAsset(file);
+  if (!text) {
+    eng::log::error("[MapScenes] cannot read " + file);
+    return std::nullopt;
+  }
+  std::string why;
+  std::optional<MapDescription> map = MapDescription::fromJson(*text, &why);
+  if (!map) eng::log::error("[MapScenes] " + file + ": " + why);
+  return map;
+}
+
+void registerMapScenes(eng::Engine& engine) {
+  registerFadeCanvases(engine.resources());
+  registerMapSounds(engine.resources());
+  for (SCENES scene : kMaps) {
+    engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
+  }
+  for (SCENES scene : kMaps) {
+    if (scene == SCENES::SCENE_MAP_TEST) continue;
+    const std::string map = eng::text::enumName(scene);
+    engine.sceneRegistry().add(map + "_DETAILS", [map](eng::Scene& s) {
+      if (std::optional<MapDescription> table = loadMapDescription(map)) buildDetails(s, *table);
+    });
+  }
+}
+
+}  // namespace content

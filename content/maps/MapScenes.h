@@ -1,0 +1,29 @@
+#pragma once
+// The map scenes SCENE_MAP_1..4 and SCENE_MAP_TEST, each built from its table data/maps/<scene>.json,
+// and the detail scenes SCENE_MAP_1_DETAILS..4 that the maps load beside themselves (trees, grass, the
+// passing airliner). A map holds its generated terrain ("Ground"), runway ("Road"), buildings
+// ("Cenario"), sky and sun, the main camera and the camera rig, the pilot figure, the environment
+// (windsock, flags, music, click sounds, frame-rate readout), the HUD "GAME_CANVAS", the on-screen
+// sticks "MOBILE_RADIO_INPUT" and the session driver. Also registers the fade canvases and the map
+// sounds they use.
+
+#include <optional>
+#include <string_view>
+
+#include "content/maps/MapDescription.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+inline constexpr const char* kMapTableFolder = "maps/";
+inline constexpr const char* kGameCanvas = "GAME_CANVAS";
+
+// The table of a map scene from the streaming assets; nullopt (logged) when it is missing or bad.
+std::optional<MapDescription> loadMapDescription(std::string_view scene);
+
+void registerMapScenes(eng::Engine& engine);
+
+}  // namespace content

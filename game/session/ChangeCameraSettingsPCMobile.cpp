@@ -1,0 +1,7 @@
+#include "game/session/ChangeCameraSettingsPCMobile.h"
+
+void ChangeCameraSettingsPCMobile::awake() {
+  if (!cam) return;
+  cam->allowMSAA = false;
+  cam->allowHDR = false;
+}

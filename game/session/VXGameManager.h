@@ -1,0 +1,53 @@
+#pragma once
+// The map scene's session driver. Once, before the scene's first frame, it chooses the aircraft and
+// the mission (the tutorial's, the menu's stored choice or the scene's own), places the aircraft at the
+// origin named by its key, and either opens with the fly-by intro (entered through the menu, not from a
+// map) or starts the flight at once: aircraft enabled, mission layout placed, game cameras running.
+// On the test map a crashed aircraft is loaded again 1 s later.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "game/aircraft/VXAeromodelo.h"
+#include "game/shell/VXGameManagerInterface.h"
+#include "game/shell/VXLoadSceneAsync.h"
+#include "game/shell/VX_STATICS.h"
+
+class VXGameManager : public VXGameManagerInterface {
+ public:
+  static constexpr const char* kTutorialAircraft = "votec351";
+  static constexpr const char* kFadeOutCanvas = "Canvas_FADE_OUT";
+  static constexpr float kReloadSeconds = 1;  // game time between a test-map crash and the new aircraft
+
+  std::string planeToLoad = "votec351";                    // scene data: the map's own aircraft key
+  VX_STATICS::MISSION missionToLoad = VX_STATICS::MISSION::VXMission_FREE_FLIGHT;  // scene data
+  eng::Ref<VXLoadSceneAsync> sceneLoaderAsync;             // scene data, unread
+  std::vector<eng::Ref<eng::GameObject>> overviewToHide;   // off during the intro, on in flight
+  std::vector<eng::Ref<eng::GameObject>> overviewToShow;   // on during the intro, off in flight
+  eng::Ref<VXAeromodelo> aeromodelo;
+  VX_STATICS::SCENES presentScene = VX_STATICS::SCENES::NONE;
+
+  void start() override;
+
+  void startOverviewCamera() override;
+  void startFinishGameCamera() override;
+  void startAirplane() override;
+  void reloadAircraft() override;
+
+  // The intro overlay's Skip button.
+  void onSkipPressed();
+
+  void loadAircraft();
+  // A mission NONE becomes free flight, and that choice is stored and saved at once.
+  void Check_NONE_Mission();
+
+ private:
+  // True when the flight starts at once (tutorial, or the menu was never visited).
+  bool chooseAircraftAndMission();
+  void initWindConfig();
+  void switchOverviewObjects(bool flying);
+  eng::Routine reloadAfterSomeTime();
+};
