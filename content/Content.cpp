@@ -5,7 +5,9 @@
 #include "content/maps/BuildList.h"
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
+#include "content/maps/MapScenes.h"
 #include "content/maps/MenuScene.h"
+#include "content/maps/StartScene.h"
 #include "content/prefabs/ShellAssets.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/ControllerConfigPanel.h"
@@ -32,8 +34,8 @@ void registerAll(eng::Engine& engine) {
   registerFirstScene(engine);
   registerLoadingScene(engine);
   registerMenuScene(engine);
-  // The start scene (build index 2) stays a placeholder with its scene-change listener until the
-  // start router exists.
+  registerMapScenes(engine);
+  registerStartScene(engine);
   registerBuildList(engine);
 }
 

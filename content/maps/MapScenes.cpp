@@ -11,6 +11,7 @@
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
+#include "content/session/GameCanvas.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"

@@ -19,7 +19,6 @@ class Engine;
 namespace content {
 
 inline constexpr const char* kMapTableFolder = "maps/";
-inline constexpr const char* kGameCanvas = "GAME_CANVAS";
 
 // The table of a map scene from the streaming assets; nullopt (logged) when it is missing or bad.
 std::optional<MapDescription> loadMapDescription(std::string_view scene);

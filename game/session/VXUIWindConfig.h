@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/ui/Slider.h"
+#include "game/shell/VXUIWindConfigInterface.h"
 
-class VXUIWindConfig : public eng::Behaviour {
+class VXUIWindConfig : public VXUIWindConfigInterface {
  public:
   static constexpr float kDefaultDirection = 0;
   static constexpr float kDefaultStrength = 0.1f;
@@ -21,7 +21,7 @@ class VXUIWindConfig : public eng::Behaviour {
 
   // Stored values into the statics and the sliders; a stored value outside 0..1 is taken into that
   // range, one that is not a number reads as the default.
-  void initWindConfig();
+  void initWindConfig() override;
   void setWindDirection();
   void setWindStrength();
 

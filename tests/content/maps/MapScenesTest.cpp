@@ -3,6 +3,7 @@
 // loading scene on.
 
 #include "content/maps/MapScenes.h"
+#include "content/session/GameCanvas.h"
 
 #include <gtest/gtest.h>
 
