@@ -22,7 +22,8 @@ void BannerView::loadAd(const AdRequest& request) {
     if (!view || view->destroyed_) return;
     if (!started) return view->onBannerAdLoadFailed.invoke({1, "The SDK has not been started."});
     if (view->adUnitId_.empty()) return view->onBannerAdLoadFailed.invoke({2, "Invalid ad unit id."});
-    if (controls.load != AdKindControls::LoadAnswer::Ad) return view->onBannerAdLoadFailed.invoke({3, "No fill."});
+    if (controls.load != AdKindControls::LoadAnswer::Ad)
+      return view->onBannerAdLoadFailed.invoke({3, controls.loadErrorMessage});
     view->loaded_ = true;
     view->onBannerAdLoaded.invoke();
   });

@@ -81,7 +81,7 @@ void FullScreenAd::loadAs(AdKind kind, const std::string& adUnitId,
     if (adUnitId.empty()) return done(nullptr, AdError{2, "Invalid ad unit id."});
     switch (controls.load) {
       case AdKindControls::LoadAnswer::Ad: return done(make(), std::nullopt);
-      case AdKindControls::LoadAnswer::Error: return done(nullptr, AdError{3, "No fill."});
+      case AdKindControls::LoadAnswer::Error: return done(nullptr, AdError{3, controls.loadErrorMessage});
       case AdKindControls::LoadAnswer::Nothing: return done(nullptr, std::nullopt);
     }
   });
