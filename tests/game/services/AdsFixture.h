@@ -111,7 +111,7 @@ class AdsFixture : public ::testing::Test {
     interstitial.useTransform<eng::RectTransform>();
     ads.interstitialCanvas = &interstitial.addComponent<eng::Canvas>();
     for (const char* store : {"ANDROID_GOOGLEPLAY", "IOS_APPSTORE"}) ads.storeButtons.emplace_back(&root->addChild(store));
-    auto services = std::make_shared<VXToolsAdsServices>();
+    auto services = std::make_shared<VXToolsAdsServices>(others);
     services->attach(ads);
     tools.services = services;
     return root;
@@ -149,6 +149,8 @@ class AdsFixture : public ::testing::Test {
   }
 
   std::shared_ptr<VXBuildConfig> build;
+  // What the ads services pass on (online start-up, games service, links).
+  std::shared_ptr<VXToolsServices> others = std::make_shared<VXToolsServices>();
   bool useSdkNetwork = true;
   bool withHouse = true;
   std::set<AdType> houseReady{AdType::INTERSTITIAL, AdType::REWARDED, AdType::BANNER};
