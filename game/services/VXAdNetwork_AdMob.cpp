@@ -170,14 +170,13 @@ void VXAdNetwork_AdMob::RequestRewarded() {
   if (rewardedAd) rewardedAd->destroy();
   rewardedAd.reset();
   eng::Ref<VXAdNetwork_AdMob> self(this);
-  sdk::ads::RewardedAd::load(
-      networkConfig.REWARDED_ID, sdk::ads::AdRequest{},
-      [self](std::shared_ptr<sdk::ads::RewardedAd> ad, std::optional<sdk::ads::AdError> error) {
-        if (VXAdNetwork_AdMob* network = self.get())
-          network->onRewardedLoaded(error ? nullptr : std::move(ad), error.has_value());
-        else if (ad)
-          ad->destroy();
-      });
+  sdk::ads::RewardedAd::load(networkConfig.REWARDED_ID, sdk::ads::AdRequest{},
+                             [self](std::shared_ptr<sdk::ads::RewardedAd> ad, std::optional<sdk::ads::AdError> error) {
+                               if (VXAdNetwork_AdMob* network = self.get())
+                                 network->onRewardedLoaded(error ? nullptr : std::move(ad), error.has_value());
+                               else if (ad)
+                                 ad->destroy();
+                             });
 }
 
 void VXAdNetwork_AdMob::onRewardedLoaded(std::shared_ptr<sdk::ads::RewardedAd> ad, bool failed) {
@@ -218,7 +217,7 @@ void VXAdNetwork_AdMob::RequestBanner() {
   setReady(AdType::BANNER, false);
   if (bannerAd) bannerAd->destroy();
   bannerAd = std::make_shared<sdk::ads::BannerView>(networkConfig.BANNER_ID, sdk::ads::AdSize::fullWidthAdaptive(),
-                                                     sdk::ads::AdPosition::Top);
+                                                    sdk::ads::AdPosition::Top);
   eng::Ref<VXAdNetwork_AdMob> self(this);
   bannerAd->onBannerAdLoaded.add([self] {
     if (VXAdNetwork_AdMob* network = self.get()) network->OnBannerAdLoaded();
@@ -290,11 +289,15 @@ eng::Routine VXAdNetwork_AdMob::requestAfter(AdType kind, int seconds) {
 
 void VXAdNetwork_AdMob::request(AdType kind) {
   switch (kind) {
-    case AdType::INTERSTITIAL: return RequestInterstitial();
-    case AdType::REWARDED: return RequestRewarded();
-    case AdType::BANNER: return RequestBanner();
+    case AdType::INTERSTITIAL:
+      return RequestInterstitial();
+    case AdType::REWARDED:
+      return RequestRewarded();
+    case AdType::BANNER:
+      return RequestBanner();
     case AdType::APPOPEN:
-    case AdType::NONE: return;
+    case AdType::NONE:
+      return;
   }
 }
 

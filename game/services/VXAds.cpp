@@ -26,8 +26,8 @@ void VXAds::AwakeCustom() {
   if (started_) return;
   started_ = true;
   const VXTools* tools = VXTools::existing();
-  const VXPlatformTarget platform =
-      tools && tools->buildConfig ? tools->buildConfig->GameConfig.BUILD_PLATFORM : VXPlatformTarget::ANDROID_GOOGLEPLAY;
+  const VXPlatformTarget platform = tools && tools->buildConfig ? tools->buildConfig->GameConfig.BUILD_PLATFORM
+                                                                : VXPlatformTarget::ANDROID_GOOGLEPLAY;
   const std::string platformName = eng::text::enumName(platform);
   for (const eng::Ref<eng::GameObject>& button : storeButtons)
     if (eng::GameObject* go = button.get()) go->setActive(go->name() == platformName);

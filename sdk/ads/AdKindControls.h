@@ -12,8 +12,8 @@ struct AdKindControls {
   LoadAnswer load = LoadAnswer::Ad;  // Nothing: the load callback gets neither an ad nor an error
   float loadDelay = 0;
   std::string loadErrorMessage = "No fill.";  // the message of a LoadAnswer::Error
-  bool failToShow = false;  // full-screen: the ad fails to open; banner: show() throws
-  float showDelay = 0;      // from show() to opened (or failed to open)
+  bool failToShow = false;                    // full-screen: the ad fails to open; banner: show() throws
+  float showDelay = 0;                        // from show() to opened (or failed to open)
   // Seconds on screen before the ad closes itself; below 0 it stays until AdsSdk::closeFullScreenAd.
   float autoClose = 1;
   bool earnReward = true;  // rewarded: the reward is earned just before the close

@@ -8,9 +8,7 @@ namespace sdk::ads {
 
 FullScreenAd::FullScreenAd(AdKind kind, std::string adUnitId) : kind_(kind), adUnitId_(std::move(adUnitId)) {}
 
-ResponseInfo FullScreenAd::responseInfo() const {
-  return {"stand-in-" + adUnitId_, "StandInAdapter"};
-}
+ResponseInfo FullScreenAd::responseInfo() const { return {"stand-in-" + adUnitId_, "StandInAdapter"}; }
 
 void FullScreenAd::destroy() {
   destroyed_ = true;
@@ -68,8 +66,7 @@ void FullScreenAd::close() {
   if (!destroyed_) onAdFullScreenContentClosed.invoke();
 }
 
-void FullScreenAd::loadAs(AdKind kind, const std::string& adUnitId,
-                          std::function<std::shared_ptr<FullScreenAd>()> make,
+void FullScreenAd::loadAs(AdKind kind, const std::string& adUnitId, std::function<std::shared_ptr<FullScreenAd>()> make,
                           std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> done) {
   AdsSdkState& state = AdsSdk::state();
   state.record.loads[static_cast<int>(kind)].push_back(adUnitId);
@@ -80,9 +77,12 @@ void FullScreenAd::loadAs(AdKind kind, const std::string& adUnitId,
     if (!started) return done(nullptr, AdError{1, "The SDK has not been started."});
     if (adUnitId.empty()) return done(nullptr, AdError{2, "Invalid ad unit id."});
     switch (controls.load) {
-      case AdKindControls::LoadAnswer::Ad: return done(make(), std::nullopt);
-      case AdKindControls::LoadAnswer::Error: return done(nullptr, AdError{3, controls.loadErrorMessage});
-      case AdKindControls::LoadAnswer::Nothing: return done(nullptr, std::nullopt);
+      case AdKindControls::LoadAnswer::Ad:
+        return done(make(), std::nullopt);
+      case AdKindControls::LoadAnswer::Error:
+        return done(nullptr, AdError{3, controls.loadErrorMessage});
+      case AdKindControls::LoadAnswer::Nothing:
+        return done(nullptr, std::nullopt);
     }
   });
 }

@@ -51,8 +51,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   void present(std::function<void(Reward)> earned);
   // Answers a load of `kind` after the controls' delay with an ad made by `make`, an error, or
   // neither.
-  static void loadAs(AdKind kind, const std::string& adUnitId,
-                     std::function<std::shared_ptr<FullScreenAd>()> make,
+  static void loadAs(AdKind kind, const std::string& adUnitId, std::function<std::shared_ptr<FullScreenAd>()> make,
                      std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> done);
 
  private:

@@ -17,8 +17,7 @@ namespace sdk::consent {
 class ConsentInformation {
  public:
   // Refreshes the status; `done` gets the error, or none on success.
-  static void update(const ConsentRequestParameters& parameters,
-                     std::function<void(std::optional<FormError>)> done);
+  static void update(const ConsentRequestParameters& parameters, std::function<void(std::optional<FormError>)> done);
   static bool canRequestAds();
   static ConsentStatus consentStatus();
   // Forgets the stored answer: the status is Unknown and no ads may be requested until the next update.

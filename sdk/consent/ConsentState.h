@@ -14,7 +14,7 @@ class ConsentState : public eng::EngineSystem {
   ConsentRecord record;
   ConsentStatus status = ConsentStatus::Unknown;
   bool canRequestAds = false;
-  bool updated = false;  // an update has succeeded since the start or the last reset
+  bool updated = false;   // an update has succeeded since the start or the last reset
   bool obtained = false;  // the user consented in a form (kept until a reset)
 };
 

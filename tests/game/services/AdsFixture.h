@@ -110,7 +110,8 @@ class AdsFixture : public ::testing::Test {
     eng::GameObject& interstitial = root->addChild("Interstitial");
     interstitial.useTransform<eng::RectTransform>();
     ads.interstitialCanvas = &interstitial.addComponent<eng::Canvas>();
-    for (const char* store : {"ANDROID_GOOGLEPLAY", "IOS_APPSTORE"}) ads.storeButtons.emplace_back(&root->addChild(store));
+    for (const char* store : {"ANDROID_GOOGLEPLAY", "IOS_APPSTORE"})
+      ads.storeButtons.emplace_back(&root->addChild(store));
     auto services = std::make_shared<VXToolsAdsServices>(others);
     services->attach(ads);
     tools.services = services;

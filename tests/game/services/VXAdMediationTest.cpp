@@ -1,8 +1,7 @@
-#include "game/services/VXAdMediation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/services/VXAdMediation.h"
 #include "game/services/VXAdNetwork_AdMob.h"
 #include "tests/game/services/AdsFixture.h"
 

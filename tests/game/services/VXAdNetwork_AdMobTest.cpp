@@ -1,10 +1,9 @@
-#include "game/services/VXAdNetwork_AdMob.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "game/services/VXAdMob_AppOpen.h"
+#include "game/services/VXAdNetwork_AdMob.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/consent/ConsentInformation.h"
 #include "tests/game/services/AdsFixture.h"
@@ -92,12 +91,12 @@ TEST_P(AdMobNoAdsTest, WithoutConsentOrAStartedSdkNoAdIsLoadedAndRequestsFallThr
   EXPECT_EQ(mediation().GetNextNetwork(AdType::INTERSTITIAL), &house());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AdMobNoAdsTest,
-    ::testing::Values(NoAdsCase{"refused", true, false, false, true, "", 0},
-                      NoAdsCase{"updateFails", true, true, true, true, "could not be updated", 0},
-                      NoAdsCase{"sdkWithoutStatus", false, true, false, false, "did not start", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AdMobNoAdsTest,
+                         ::testing::Values(NoAdsCase{"refused", true, false, false, true, "", 0},
+                                           NoAdsCase{"updateFails", true, true, true, true, "could not be updated", 0},
+                                           NoAdsCase{"sdkWithoutStatus", false, true, false, false, "did not start",
+                                                     1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdMobTest, UnknownConsentStatusIsLoggedAndTheSdkStartsWhenAdsMayBeRequested) {
   ConsentInformation::controls().reportedStatus = 9;

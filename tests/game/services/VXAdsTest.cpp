@@ -1,11 +1,10 @@
-#include "game/services/VXAds.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "game/services/VXAds.h"
 #include "sdk/ads/AdSize.h"
 #include "sdk/ads/AdsSdk.h"
 #include "tests/game/services/AdsFixture.h"
@@ -23,7 +22,8 @@ class AdsTest : public AdsFixture {
 
   VXAds& startListening() {
     VXAds& ads = start();
-    ads.OnRewardedCompleted.add([this](VXInAppsCurrencyName kind, float amount) { completions.emplace_back(kind, amount); });
+    ads.OnRewardedCompleted.add(
+        [this](VXInAppsCurrencyName kind, float amount) { completions.emplace_back(kind, amount); });
     ads.OnBannerHeightChanged.add([this](float h) { heights.push_back(h); });
     return ads;
   }
@@ -145,8 +145,9 @@ TEST_F(AdsTest, InTheMenuEveryBannerRequestEndsHidden) {
   step(10);
   EXPECT_FALSE(canvasActive(ads.bannerCanvas));
   EXPECT_EQ(sdkBannerShows(), before);
-  EXPECT_TRUE(log.contains(eng::log::Level::Warning,
-                           "[VXAds|ShouldShowBanner] shouldShow: False | isMenuOrLoadingScene: True | bannerAllowed: True"));
+  EXPECT_TRUE(
+      log.contains(eng::log::Level::Warning,
+                   "[VXAds|ShouldShowBanner] shouldShow: False | isMenuOrLoadingScene: True | bannerAllowed: True"));
   // After an interstitial the completion asks for the banner, and the decision hides it again.
   ads.ShowFullAd(VXInAppsCurrencyName::EMPTY, 1);
   seconds(1);
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdsBannerSideTest,
                          ::testing::Values(SideCase{true, VXAdConfig::VXCloseAdsButtonSide::LEFT, true, true, false},
                                            SideCase{true, VXAdConfig::VXCloseAdsButtonSide::RIGHT, true, false, true},
                                            SideCase{false, VXAdConfig::VXCloseAdsButtonSide::LEFT, false, false, false},
-                                           SideCase{false, VXAdConfig::VXCloseAdsButtonSide::RIGHT, false, false, false}));
+                                           SideCase{false, VXAdConfig::VXCloseAdsButtonSide::RIGHT, false, false,
+                                                    false}));
 
 TEST_F(AdsTest, SdkBannerHeightMovesTheBackgroundInCanvasUnitsAndReachesTheToolkit) {
   VXAds& ads = startListening();

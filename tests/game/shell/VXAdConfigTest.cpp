@@ -1,8 +1,7 @@
-#include "game/shell/VXAdConfig.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/shell/VXAdConfig.h"
 
 namespace {
 
@@ -32,10 +31,8 @@ TEST_P(AdConfigLookupTest, FirstEntryWithTheTrimmedNameAsStored) {
 INSTANTIATE_TEST_SUITE_P(Cases, AdConfigLookupTest,
                          ::testing::Values(LookupCase{"VXAdNetwork_AdMob", "first"},
                                            LookupCase{"  VXAdNetwork_AdMob\t", "first"},
-                                           LookupCase{"vxadnetwork_admob", ""},
-                                           LookupCase{"VXAdNetwork_Corvanta", ""},
-                                           LookupCase{"VXAdNetwork_Corvanta ", ""},
-                                           LookupCase{"", ""}));
+                                           LookupCase{"vxadnetwork_admob", ""}, LookupCase{"VXAdNetwork_Corvanta", ""},
+                                           LookupCase{"VXAdNetwork_Corvanta ", ""}, LookupCase{"", ""}));
 
 TEST(AdConfigTest, MissingListLogsAndGivesAnEmptyEntry) {
   VXAdConfig config;

@@ -1,5 +1,3 @@
-#include "sdk/ads/AdsSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "sdk/ads/AdsSdk.h"
 #include "sdk/ads/AppOpenAd.h"
 #include "sdk/ads/AppStateNotifier.h"
 #include "sdk/ads/BannerView.h"
@@ -166,8 +165,8 @@ TEST_F(AdsSdkTest, DestroyedAdRaisesNothingMore) {
 TEST_F(AdsSdkTest, BannerLoadsShowsAndThrowsWhenItCannotShow) {
   eng::Screen::setResolution(1280, 720);
   start();
-  auto view = std::make_shared<sdk::ads::BannerView>("b", sdk::ads::AdSize::fullWidthAdaptive(),
-                                                     sdk::ads::AdPosition::Top);
+  auto view =
+      std::make_shared<sdk::ads::BannerView>("b", sdk::ads::AdSize::fullWidthAdaptive(), sdk::ads::AdPosition::Top);
   int loadedEvents = 0;
   view->onBannerAdLoaded.add([&] { ++loadedEvents; });
   view->loadAd({});
@@ -223,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdSizeTest,
 
 TEST_F(AdsSdkTest, AppStateNotifierReachesItsListenersUntilTheyLeave) {
   std::vector<sdk::ads::AppState> heard;
-  const eng::EventToken token = sdk::ads::AppStateNotifier::subscribe([&](sdk::ads::AppState s) { heard.push_back(s); });
+  const eng::EventToken token =
+      sdk::ads::AppStateNotifier::subscribe([&](sdk::ads::AppState s) { heard.push_back(s); });
   sdk::ads::AppStateNotifier::notify(sdk::ads::AppState::Background);
   sdk::ads::AppStateNotifier::unsubscribe(token);
   sdk::ads::AppStateNotifier::notify(sdk::ads::AppState::Foreground);

@@ -1,11 +1,10 @@
-#include "sdk/consent/ConsentInformation.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/scene/Engine.h"
 #include "sdk/consent/ConsentForm.h"
+#include "sdk/consent/ConsentInformation.h"
 
 namespace {
 
