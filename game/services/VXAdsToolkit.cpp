@@ -118,3 +118,8 @@ VXAds& VXAdsToolkit::addTo(eng::GameObject& root, VXTools& tools, std::shared_pt
   tools.services = std::move(services);
   return ads;
 }
+
+VXAds* VXAdsToolkit::Ads() {
+  VXTools* tools = VXTools::Instance();
+  return tools ? tools->getComponent<VXAds>() : nullptr;
+}

@@ -17,4 +17,6 @@ class VXAdsToolkit {
   // Adds the ads to `root`, whose toolkit is `tools`; non-ad hooks of the toolkit go on to `others`.
   static VXAds& addTo(eng::GameObject& root, VXTools& tools,
                       std::shared_ptr<VXToolsServices> others = std::make_shared<VXToolsServices>());
+  // The facade on the toolkit object (created on first use, as the toolkit is); null without one.
+  static VXAds* Ads();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "game/services/VXAdNetwork_AdMob.h"
 #include "game/services/VXAds.h"
 #include "sdk/ads/AdSize.h"
 #include "sdk/ads/AdsSdk.h"
@@ -34,6 +35,25 @@ class AdsTest : public AdsFixture {
   std::vector<Completion> completions;
   std::vector<float> heights;
 };
+
+TEST_F(AdsTest, DefaultsAtCreation) {
+  const VXAds ads;
+  EXPECT_EQ(ads.currencyNameDisplayed, VXInAppsCurrencyName::EMPTY);
+  EXPECT_EQ(ads.currencyAmountDisplayed, 0);
+  EXPECT_EQ(ads.bannerHeight, 0);
+  const VXAdNetwork_AdMob network;
+  EXPECT_FALSE(network.networkStarted);
+  EXPECT_TRUE(network.adTypeIsReady.empty());
+  EXPECT_FALSE(network.AdAvailable(AdType::INTERSTITIAL));
+  EXPECT_FALSE(network.admobInitialized);
+  EXPECT_FALSE(network.shouldShowBannerOnLoading);
+  EXPECT_TRUE(network.testDeviceIds.empty());
+  EXPECT_EQ(VXAdNetwork_AdMob::kRetrySeconds, 30);
+  const VXAdMediation mediation;
+  EXPECT_FALSE(mediation.awaked);
+  EXPECT_FALSE(mediation.giveUserReward);
+  EXPECT_TRUE(mediation.adNetworks.empty());
+}
 
 TEST_F(AdsTest, StartShowsOnlyTheBuildsStoreButtonSavesAndHidesTheHouseInterstitial) {
   build->GameConfig.BUILD_PLATFORM = VXPlatformTarget::IOS_APPSTORE;

@@ -25,6 +25,7 @@ class AdsToolkitTest : public AdsFixture {
 
 TEST_F(AdsToolkitTest, BuildsAStartedFacadeWithItsBannerAreaAndStoreButtons) {
   VXAds& ads = start();
+  EXPECT_EQ(VXAdsToolkit::Ads(), &ads);
   ASSERT_TRUE(ads.adMediation);
   EXPECT_TRUE(ads.adMediation->awaked);
   ASSERT_EQ(ads.storeButtons.size(), 9u);
