@@ -56,4 +56,26 @@ TEST_F(AdsToolkitTest, HouseInterstitialCloseButtonHidesItAndEndsTheAd) {
   EXPECT_EQ(completed, std::vector<VXInAppsCurrencyName>{VXInAppsCurrencyName::EMPTY});
 }
 
+TEST_F(AdsToolkitTest, EverySecondMenuEntryShowsAnInterstitialAndEverySceneLoadHidesTheBanner) {
+  sdk::ads::AdsSdk::controls()[sdk::ads::AdKind::Interstitial].autoClose = 0.1f;
+  VXAds& ads = start();
+  for (const char* name : {"MENU_SCENE", "SCENE_MAP_1"}) engine.sceneRegistry().add(name, [](eng::Scene&) {});
+  std::vector<int> shows;
+  for (int entry = 1; entry <= 5; ++entry) {
+    eng::scenes().loadScene("SCENE_MAP_1");
+    step(1);
+    ads.ShowBanner();
+    step(10);
+    ASSERT_TRUE(ads.bannerCanvas->gameObject().activeSelf());
+    eng::scenes().loadScene("MENU_SCENE");
+    step(1);
+    EXPECT_FALSE(ads.bannerCanvas->gameObject().activeSelf());
+    seconds(1);
+    shows.push_back(sdk::ads::AdsSdk::record().showsOf(sdk::ads::AdKind::Interstitial));
+  }
+  EXPECT_EQ(shows, (std::vector<int>{0, 1, 1, 2, 2}));
+  EXPECT_EQ(eng::settings().getInt("SKIP_NEXT_MENU_INTERSTITIAL", -1), 0);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
 }  // namespace
