@@ -34,6 +34,12 @@ struct VXAdConfig {
   bool SHOW_BANNER = true;
   VXCloseAdsButtonSide CLOSE_AD = VXCloseAdsButtonSide::LEFT;
   std::shared_ptr<std::vector<AdNetworkConfigType>> AD_NETWORKS = std::make_shared<std::vector<AdNetworkConfigType>>();
+
+  // A copy of the first entry named `networkName` once trimmed (stored names compare as they are,
+  // case-sensitive); an empty entry when none matches. A missing list is logged as an error.
+  AdNetworkConfigType GetNetworkConfig(std::string_view networkName) const;
+  // Replaces the first entry with the same NETWORK_NAME (untrimmed); nothing changes when none has it.
+  void SetNetworkConfig(const AdNetworkConfigType& entry);
 };
 
 template <>
