@@ -6,6 +6,9 @@
 #include "content/StreamingAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/services/VXAdsToolkit.h"
+#include "game/services/VXSocial.h"
+#include "game/services/VXSocialLinksServices.h"
 #include "game/shell/VXBuildConfig.h"
 #include "game/shell/VXTools.h"
 
@@ -33,6 +36,10 @@ std::unique_ptr<eng::GameObject> buildToolkit() {
   auto root = std::make_unique<eng::GameObject>("VXTools");
   VXTools& tools = root->addComponent<VXTools>();
   if (auto config = eng::resources().load<VXBuildConfig>("VXBuildConfig")) tools.buildConfig = config;
+  // The games service sits on the toolkit object; the ads take the toolkit's ad hooks and hand the
+  // games-service and link hooks on to it.
+  root->addComponent<VXSocial>();
+  VXAdsToolkit::addTo(*root, tools, std::make_shared<VXSocialLinksServices>());
   return root;
 }
 
