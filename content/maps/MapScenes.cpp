@@ -11,6 +11,7 @@
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
+#include "content/session/ChatCanvas.h"
 #include "content/session/GameCanvas.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/audio/AudioListener.h"
@@ -281,6 +282,7 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
   def.steps.push_back([build](eng::Scene& scene) {
     if (!build->map) return;
     eng::GameObject* hud = addPrefab(scene, kGameCanvas);
+    addPrefab(scene, kChatCanvas);  // the missions talk to the player through it
     eng::GameObject* sticks = addPrefab(scene, kTransmitterSticks);
     putSticksOnTheHud(sticks, hud);
     addDriver(scene, *build->map, sticks);

@@ -4,6 +4,8 @@
 
 #include "content/maps/MapScenes.h"
 #include "content/session/GameCanvas.h"
+#include "game/session/VXChatCanvas.h"
+#include "game/session/VXUIGameCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,9 @@ TEST_P(EveryMapTest, LoadsWithEverythingTheSessionNeeds) {
   EXPECT_NE(eng::GameObject::find("MOBILE_RADIO_INPUT"), nullptr);
   if (!engine.resources().hasPrefab(content::kGameCanvas)) {
     EXPECT_TRUE(log.contains(eng::log::Level::Warning, "GAME_CANVAS"));
+  } else {
+    EXPECT_NE(eng::findObjectOfType<VXUIGameCanvas>(), nullptr);
+    EXPECT_NE(eng::findObjectOfType<VXChatCanvas>(), nullptr) << "the missions' chat lines need it";
   }
 
   VXGameManager* driver = eng::findObjectOfType<VXGameManager>();
