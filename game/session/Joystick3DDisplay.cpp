@@ -5,6 +5,8 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -39,6 +41,10 @@ const eng::Vector3 kFrameDirection = eng::Vector3(-0.35f, -0.25f, -1.0f).normali
 int Joystick3DDisplay::textureSamples(int samples) { return samples < 2 ? 1 : std::min(samples, 8); }
 
 void Joystick3DDisplay::onEnable() {
+  if (scriptedStick_ < 0)
+    scriptedStick_ = eng::Input::system().onScriptedStick.add([this](eng::StickSide stick, eng::Vector2 value) {
+      if ((stick == eng::StickSide::Left) == (side == SIDE::LEFT)) SetInput(value);
+    });
   ensureCanvas();
   ensureImage();
   ensureCamera();
@@ -61,6 +67,8 @@ void Joystick3DDisplay::update() {
 }
 
 void Joystick3DDisplay::onDisable() {
+  if (scriptedStick_ >= 0) eng::Input::system().onScriptedStick.remove(scriptedStick_);
+  scriptedStick_ = -1;
   if (eng::RawImage* raw = _raw.get()) raw->setTexture(nullptr);
   if (_rt) releaseTexture();
 }

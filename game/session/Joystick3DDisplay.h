@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -111,4 +112,7 @@ class Joystick3DDisplay : public eng::Behaviour {
   void releaseTexture();
   eng::Color backgroundColor() const;
   bool imageDrawable() const;
+
+  // A scripted run moves this stick as a held finger would (see the scripted input's stick command).
+  eng::EventToken scriptedStick_ = -1;
 };

@@ -75,7 +75,7 @@ class ShippedLayoutTest : public MissionLayoutsTest, public ::testing::WithParam
 TEST_P(ShippedLayoutTest, IsRegisteredUnderItsMissionNameWithItsChain) {
   const LayoutCase& c = GetParam();
   eng::log::Capture log;
-  EXPECT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  EXPECT_EQ(content::registerMissionLayouts(engine.resources()), 6);
   EXPECT_EQ(log.count(eng::log::Level::Error), 0);
   eng::GameObject* layout = VX_STATICS::instantiateAtZero(c.name);
   ASSERT_NE(layout, nullptr);
@@ -98,11 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"VXMission_Stunt_0", CATEGORY::STUNT, 0, {"hud", "intro", "loops", "praise", "complete"}},
         LayoutCase{"VXMission_Aerobatics_0", CATEGORY::AEROBATICS, 2,
                    {"hud", "intro", "firstPair", "more", "arcC", "arcD", "secondPair", "complete"}},
-        LayoutCase{"VXMission_RingChase_0", CATEGORY::RING_CHASE, 5, {"hud", "intro", "rings", "praise", "complete"}}),
+        LayoutCase{"VXMission_RingChase_0", CATEGORY::RING_CHASE, 5, {"hud", "intro", "rings", "praise", "complete"}},
+        LayoutCase{"VXMission_FREE_FLIGHT", CATEGORY::NONE, 0, {"hud", "fly"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionScreen) {
-  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 6);
   eng::GameObject* chat = eng::instantiate(content::kChatCanvas);
   ASSERT_NE(chat, nullptr);
   VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 9;
@@ -128,7 +129,7 @@ TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionS
 }
 
 TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
-  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 5);
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 6);
   eng::instantiate(content::kChatCanvas);
   eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_Aerobatics_0");
   ASSERT_NE(layout, nullptr);

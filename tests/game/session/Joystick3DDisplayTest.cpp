@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -235,6 +237,22 @@ TEST_F(Joystick3DDisplayTest, SetInputWritesItsStaticWithTheOffsetAndTurnsTheGim
   expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0.5f, 1});
   EXPECT_FLOAT_EQ(r.display->upDownX, 30);
   EXPECT_FLOAT_EQ(r.display->leftRightZ, 25);
+}
+
+TEST_F(Joystick3DDisplayTest, AScriptedStickMovesOnlyItsSideWhileEnabled) {
+  makeCanvas();
+  Stick l = makeStick(Side::LEFT);
+  Stick r = makeStick(Side::RIGHT);
+  frame();
+  VX_STATICS::INPUT_MOBILE_RIGHT = {0, 0};
+  eng::Input::system().setScriptedStick(eng::StickSide::Left, {0.25f, 1});
+  expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0.25f, 1});
+  expectVec(VX_STATICS::INPUT_MOBILE_RIGHT, {0, 0});
+  EXPECT_FLOAT_EQ(l.display->upDownX, -30);
+
+  r.display->gameObject().setActive(false);
+  eng::Input::system().setScriptedStick(eng::StickSide::Right, {1, 1});
+  expectVec(VX_STATICS::INPUT_MOBILE_RIGHT, {0, 0});
 }
 
 TEST_F(Joystick3DDisplayTest, AutoFrameLooksAtTheModelFromInFrontAndBelowLeft) {
