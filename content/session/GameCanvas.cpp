@@ -7,6 +7,7 @@
 #include "content/session/ControllerConfigPanel.h"
 #include "content/session/FlightReadouts.h"
 #include "content/session/MissionWidgets.h"
+#include "content/ui/UiBlocks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
@@ -85,19 +86,8 @@ eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, V
   return rt;
 }
 
-eng::RectTransform& stretch(eng::RectTransform& parent, const std::string& name) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors({0, 0}, {1, 1});
-  rt.setSizeDelta({0, 0});
-  return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = false) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setRaycastTarget(hit);
-  return i;
-}
+using content::ui::image;
+using content::ui::stretch;
 
 eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color = kText,
                  eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
