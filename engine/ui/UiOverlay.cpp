@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDrawItem.h"
@@ -13,6 +15,22 @@ namespace {
 // The canvases draw first; the debug GUI stays above everything.
 constexpr int kUiOrder = 0;
 constexpr int kDebugGuiOrder = 1000;
+
+// A world-space item's triangles moved onto the screen through its canvas's camera (the main camera
+// when the canvas names none); false when there is no camera or a corner lies behind it. The item then
+// draws over the 3D scene, as a label placed in the world should.
+bool projectToScreen(const UIDrawItem& item, UIMesh& mesh) {
+  const Camera* camera = item.canvas ? item.canvas->worldCamera.get() : nullptr;
+  if (!camera) camera = Camera::main();
+  if (!camera) return false;
+  mesh = item.mesh;
+  for (UIVertex& v : mesh.vertices) {
+    const Vector3 screen = camera->worldToScreenPoint(v.position);
+    if (screen.z <= camera->nearClipPlane) return false;
+    v.position = Vector3(screen.x, screen.y, 0);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -44,16 +62,20 @@ void UiOverlay::shutdown() {
 }
 
 void UiOverlay::collectBatches(std::vector<UiDrawBatch>& batches) {
+  UIMesh projected;
   for (const UIDrawItem& item : EventSystem::current().collectDrawList()) {
-    if (item.worldSpace || item.mesh.indices.empty()) continue;
+    if (item.mesh.indices.empty()) continue;
+    if (item.worldSpace && !projectToScreen(item, projected)) continue;
+    const UIMesh& mesh = item.worldSpace ? projected : item.mesh;
     UiDrawBatch batch;
     batch.texture = item.texture.get();
-    batch.hasClip = item.clipped;
+    // A clip rectangle is in its canvas's own space, which is not the screen for a world canvas.
+    batch.hasClip = item.clipped && !item.worldSpace;
     batch.clip = item.clipRect;
-    batch.vertices.reserve(item.mesh.indices.size());
-    for (std::uint32_t index : item.mesh.indices) {
-      if (index >= item.mesh.vertices.size()) continue;
-      const UIVertex& v = item.mesh.vertices[index];
+    batch.vertices.reserve(mesh.indices.size());
+    for (std::uint32_t index : mesh.indices) {
+      if (index >= mesh.vertices.size()) continue;
+      const UIVertex& v = mesh.vertices[index];
       batch.vertices.push_back(UiVertex{Vector2(v.position.x, v.position.y), v.uv, v.color.toColor32()});
     }
     // Consecutive items with the same texture and clip draw as one batch.

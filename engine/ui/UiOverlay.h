@@ -1,7 +1,8 @@
 #pragma once
 // Hands the UI to the renderer: every frame the screen-space canvases' draw list becomes overlay
 // batches (drawn after all cameras, in canvas order), and the debug GUI's draw data is drawn on top.
-// World-space canvases are not drawn through the overlay.
+// World-space canvases are projected onto the screen through their camera and drawn over the scene
+// (no depth test), with the screen-space ones in canvas order.
 
 #include "engine/render/Overlay.h"
 #include "engine/scene/EngineSystem.h"
