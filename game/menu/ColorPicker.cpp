@@ -1,0 +1,114 @@
+#include "game/menu/ColorPicker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Vector4.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+eng::Color ColorPicker::color() const {
+  eng::Color c = eng::Color::HSVToRGB(_h, _s, _v, false);
+  c.a = 1.0f;
+  return c;
+}
+
+void ColorPicker::setColor(const eng::Color& rgb) {
+  eng::Color::RGBToHSV(rgb, _h, _s, _v);
+  ApplyColor();
+}
+
+void ColorPicker::ApplyColor() {
+  if (_generatedMaterial) _generatedMaterial->setVector(kHSV, eng::Vector4(_h, _s, _v, 0.0f));
+  if (onColorChanged.listenerCount() > 0) onColorChanged.invoke(color());
+}
+
+void ColorPicker::ApplySizesOfElements() {
+  if (!_generatedMaterial) return;
+  _generatedMaterial->setFloat(kHueCircleInner, _hueCircleInnerRadius);
+  _generatedMaterial->setFloat(kHueSelectorInner, _hueSelectorInnerRadius);
+  _generatedMaterial->setFloat(kSVSquareSize, _saturationValueSquareSize);
+}
+
+float ColorPicker::hueCircleInner() const {
+  return _generatedMaterial ? _generatedMaterial->getFloat(kHueCircleInner) : _hueCircleInnerRadius;
+}
+
+float ColorPicker::svSquareSize() const {
+  return _generatedMaterial ? _generatedMaterial->getFloat(kSVSquareSize) : _saturationValueSquareSize;
+}
+
+float ColorPicker::aspectRatio() const {
+  const eng::Rect r = rectTransform().rect();
+  return r.height != 0.0f ? r.width / r.height : 1.0f;
+}
+
+eng::Rect ColorPicker::GetSquaredRect() const {
+  const eng::Rect r = rectTransform().rect();
+  const float side = std::min(r.width, r.height);
+  return {r.xMin() + r.width / 2 - side / 2, r.yMin() + r.height / 2 - side / 2, side, side};
+}
+
+eng::Vector2 ColorPicker::GetRelativePosition(const eng::PointerEventData& eventData) const {
+  eng::Vector2 local;
+  eng::RectTransformUtility::screenPointToLocalPointInRectangle(rectTransform(), eventData.position, local);
+  const eng::Rect square = GetSquaredRect();
+  if (square.width <= 0.0f) return {0.0f, 0.0f};
+  return {(local.x - square.xMin()) / square.width - 0.5f, (local.y - square.yMin()) / square.height - 0.5f};
+}
+
+void ColorPicker::setHue(eng::Vector2 p) { _h = std::fmod(std::atan2(p.y, p.x) * Recip2Pi + 1.0f, 1.0f); }
+
+void ColorPicker::setSaturationValue(eng::Vector2 p) {
+  const float a = svSquareSize();
+  if (a == 0.0f) {
+    _s = _v = 0.0f;
+    return;
+  }
+  _s = std::clamp(InverseLerpUnclamped(-a, a, p.x), 0.0f, 1.0f);
+  _v = std::clamp(InverseLerpUnclamped(-a, a, p.y), 0.0f, 1.0f);
+}
+
+void ColorPicker::pressAt(eng::Vector2 p) {
+  const float r = std::sqrt(p.x * p.x + p.y * p.y);
+  const float a = svSquareSize();
+  if (r < 0.5f && r > hueCircleInner()) {
+    _pointerDownLocation = PointerDownLocation::HueCircle;
+    setHue(p);
+  } else if (p.x >= -a && p.x <= a && p.y >= -a && p.y <= a) {
+    _pointerDownLocation = PointerDownLocation::SVSquare;
+    setSaturationValue(p);
+  } else {
+    return;
+  }
+  ApplyColor();
+}
+
+void ColorPicker::dragAt(eng::Vector2 p) {
+  switch (_pointerDownLocation) {
+    case PointerDownLocation::HueCircle:
+      setHue(p);
+      break;
+    case PointerDownLocation::SVSquare:
+      setSaturationValue(p);
+      break;
+    case PointerDownLocation::Outside:
+      return;
+  }
+  ApplyColor();
+}
+
+std::shared_ptr<eng::Material> ColorPicker::getModifiedMaterial(std::shared_ptr<eng::Material> /*baseMaterial*/) {
+  if (!_generatedMaterial) {
+    _generatedMaterial = std::make_shared<eng::Material>(_colorPickerShader);
+    _generatedMaterial->setName(_colorPickerShader + " (generated)");
+  }
+  _generatedMaterial->setFloat(kAspectRatio, aspectRatio());
+  ApplyColor();
+  ApplySizesOfElements();
+  return _generatedMaterial;
+}
+
+void ColorPicker::onRectTransformDimensionsChange() {
+  if (_generatedMaterial) _generatedMaterial->setFloat(kAspectRatio, aspectRatio());
+}
