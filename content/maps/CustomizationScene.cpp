@@ -41,6 +41,7 @@
 #include "sdk/painting/IsolateButton.h"
 #include "sdk/painting/OrbitCamera.h"
 #include "sdk/painting/PaintDecal.h"
+#include "sdk/painting/PaintPointer.h"
 #include "sdk/painting/PaintSphere.h"
 
 namespace content {
@@ -195,6 +196,7 @@ void buildWorld(eng::Scene& scene, Screen& s) {
   s.orbit->yaw = 30.0f;
   s.orbit->targetOffset = {0, 0.5f, 0};
   s.orbit->place();
+  cameraObject.addComponent<sdk::painting::PaintPointer>();
 
   eng::GameObject& tools = scene.createRoot("Tools");
   tools.addComponent<VXCustomizationListTools>();
@@ -204,7 +206,7 @@ void buildWorld(eng::Scene& scene, Screen& s) {
   bucketBrush.radius = kBucketRadius;
   bucketBrush.hardness = kBucketHardness;
   eng::GameObject& spray = tools.addChild("Spray");
-  spray.addComponent<sdk::painting::PaintSphere>();
+  spray.addComponent<sdk::painting::PaintSphere>().continuous = true;
 
   s.manager = &scene.createRoot("VXUICustomizationCanvasManager").addComponent<VXUICustomizationCanvasManager>();
   s.manager->toolsBucket = &bucket;

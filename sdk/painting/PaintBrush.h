@@ -16,6 +16,8 @@ namespace sdk::painting {
 class PaintBrush : public eng::Behaviour {
  public:
   eng::Color color = eng::Color::white();
+  // Painted on every frame a pointer stroke lasts (a spray); otherwise once, where the stroke began.
+  bool continuous = false;
 
   // Paints where the hit lies; false when it is not on a paintable surface.
   bool paintAt(const eng::RaycastHit& hit);

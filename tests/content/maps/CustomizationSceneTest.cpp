@@ -19,6 +19,7 @@
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "sdk/painting/PaintPointer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -79,6 +80,9 @@ TEST_F(CustomizationSceneTest, LoadsHeadlessWithThePaintableAircraftAndAWiredScr
   ASSERT_TRUE(s.paintDecalSelected);
   EXPECT_TRUE(s.paintDecalSelected->gameObject().activeInHierarchy());
   EXPECT_EQ(eng::findObjectOfType<VXUICustomizationCategory>()->index, 0);
+  EXPECT_NE(eng::findObjectOfType<sdk::painting::PaintPointer>(), nullptr);
+  EXPECT_TRUE(s.paintSpray->continuous);
+  EXPECT_FALSE(s.paintBucket->continuous);
 }
 
 TEST_F(CustomizationSceneTest, ControlsReachTheScreenAndTheBucketPaintsTheSavedFile) {
