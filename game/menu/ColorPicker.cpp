@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Vector4.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransformUtility.h"
 
 eng::Color ColorPicker::color() const {
@@ -20,6 +23,7 @@ void ColorPicker::setColor(const eng::Color& rgb) {
 
 void ColorPicker::ApplyColor() {
   if (_generatedMaterial) _generatedMaterial->setVector(kHSV, eng::Vector4(_h, _s, _v, 0.0f));
+  drawPicture();
   if (onColorChanged.listenerCount() > 0) onColorChanged.invoke(color());
 }
 
@@ -111,4 +115,47 @@ std::shared_ptr<eng::Material> ColorPicker::getModifiedMaterial(std::shared_ptr<
 
 void ColorPicker::onRectTransformDimensionsChange() {
   if (_generatedMaterial) _generatedMaterial->setFloat(kAspectRatio, aspectRatio());
+}
+
+void ColorPicker::drawPicture() {
+  eng::Image* image = getComponent<eng::Image>();
+  if (!image || pictureSize <= 0) return;
+  const int n = pictureSize;
+  if (!picture_ || picture_->width() != n) {
+    picture_ = std::make_shared<eng::Texture2D>(n, n);
+    picture_->setName(_colorPickerShader);
+    image->setSprite(eng::Sprite::create(picture_, "ColorPicker"));
+    image->setPreserveAspect(true);
+  }
+  const float inner = hueCircleInner();
+  const float a = svSquareSize();
+  const float texel = 1.0f / static_cast<float>(n);
+  const float markerX = -a + 2 * a * _s;
+  const float markerY = -a + 2 * a * _v;
+  const float hueAngle = _h / Recip2Pi;
+  const eng::Vector2 hueDirection{std::cos(hueAngle), std::sin(hueAngle)};
+  std::vector<eng::Color32> pixels(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float px = (static_cast<float>(x) + 0.5f) * texel - 0.5f;
+      const float py = (static_cast<float>(y) + 0.5f) * texel - 0.5f;
+      const float r = std::sqrt(px * px + py * py);
+      eng::Color c = eng::Color::clear();
+      if (r < 0.5f && r > inner) {
+        // The selector: a dark line across the ring at the current hue.
+        const float across = std::abs(px * hueDirection.y - py * hueDirection.x);
+        const bool onSelector = across < 1.5f * texel && px * hueDirection.x + py * hueDirection.y > 0;
+        c = onSelector ? eng::Color::black() : eng::Color::HSVToRGB(std::fmod(std::atan2(py, px) * Recip2Pi + 1.0f, 1.0f), 1, 1, false);
+      } else if (a > 0 && std::abs(px) <= a && std::abs(py) <= a) {
+        const float d = std::sqrt((px - markerX) * (px - markerX) + (py - markerY) * (py - markerY));
+        const bool onMarker = std::abs(d - 4 * texel) < texel;
+        c = onMarker ? (_v > 0.5f ? eng::Color::black() : eng::Color::white())
+                     : eng::Color::HSVToRGB(_h, (px + a) / (2 * a), (py + a) / (2 * a), false);
+      }
+      c.a = std::min(c.a, 1.0f);
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x)] = c.toColor32();
+    }
+  }
+  picture_->setPixels32(pixels);
+  picture_->apply();
 }

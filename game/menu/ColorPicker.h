@@ -17,6 +17,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/MaterialModifier.h"
 #include "engine/ui/PointerDownHandler.h"
@@ -45,6 +46,9 @@ class ColorPicker : public eng::UIBehaviour,
   float _hueSelectorInnerRadius = 0.8f;  // for the shader only
   float _saturationValueSquareSize = 0.25f;  // half the square's side
   std::string _colorPickerShader = ColorPickerShaderName;
+  // The UI draws graphics by texture: the picture of ring, square and markers is made here, this many
+  // texels a side, and shown by the image on the same object (none: no picture is made).
+  int pictureSize = 128;
 
   eng::Event<eng::Color> onColorChanged;
 
@@ -84,8 +88,10 @@ class ColorPicker : public eng::UIBehaviour,
   float aspectRatio() const;
   void setHue(eng::Vector2 p);
   void setSaturationValue(eng::Vector2 p);
+  void drawPicture();
 
   std::shared_ptr<eng::Material> _generatedMaterial;
+  std::shared_ptr<eng::Texture2D> picture_;
   PointerDownLocation _pointerDownLocation = PointerDownLocation::Outside;
   float _h = 0.0f;
   float _s = 0.0f;

@@ -142,6 +142,25 @@ TEST_F(ColorPickerTest, TheGeneratedMaterialCarriesTheShaderValues) {
   EXPECT_EQ(picker->pointerDownLocation(), Location::HueCircle);
 }
 
+TEST_F(ColorPickerTest, ThePictureShowsTheRingAndTheSquareAtTheCurrentHue) {
+  draw();
+  picker->setColor(eng::Color::red());
+  ASSERT_TRUE(image->sprite());
+  const auto picture = std::dynamic_pointer_cast<eng::Texture2D>(image->sprite()->texture);
+  ASSERT_TRUE(picture);
+  const int n = picture->width();
+  const eng::Color top = picture->getPixel(n / 2, n - 4);  // the ring at hue 0.25
+  EXPECT_NEAR(top.r, 0.5f, 0.05f);
+  EXPECT_NEAR(top.g, 1.0f, 0.01f);
+  EXPECT_NEAR(top.b, 0.0f, 0.01f);
+  const eng::Color centre = picture->getPixel(n / 2, n / 2);  // s = v = 0.5 at hue 0
+  EXPECT_NEAR(centre.r, 0.5f, 0.02f);
+  EXPECT_NEAR(centre.g, 0.25f, 0.02f);
+  EXPECT_EQ(picture->getPixel32(1, 1).a, 0);  // outside both elements
+  picker->setColor(eng::Color::blue());
+  EXPECT_NEAR(picture->getPixel(n / 2, n / 2).b, 0.5f, 0.02f);
+}
+
 TEST_F(ColorPickerTest, PreviewFollowsThePickerUntilDestroyed) {
   draw();
   picker->setColor(eng::Color::blue());
