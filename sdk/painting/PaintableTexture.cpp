@@ -8,21 +8,34 @@ namespace sdk::painting {
 
 void PaintableTexture::awake() { prepare(); }
 
+std::shared_ptr<eng::Texture> PaintableTexture::shownTexture(const eng::Material& material) const {
+  return slot.empty() ? material.mainTexture() : material.getTexture(slot);
+}
+
+void PaintableTexture::show(eng::Material& material) const {
+  if (slot.empty())
+    material.setMainTexture(texture_);
+  else
+    material.setTexture(slot, texture_);
+}
+
 bool PaintableTexture::prepare() {
-  if (texture_) return true;
   eng::Renderer* renderer = getComponent<eng::Renderer>();
+  if (!renderer || !renderer->sharedMaterial()) return texture_ != nullptr;
   // Its own material: renderers that share one material each show their own paint.
-  std::shared_ptr<eng::Material> material = renderer ? renderer->material() : nullptr;
-  if (!material) return false;
-  const auto source = std::dynamic_pointer_cast<eng::Texture2D>(material->getTexture(slot));
-  if (source && source->width() > 0 && source->height() > 0) {
-    texture_ = std::make_shared<eng::Texture2D>(*source);
-  } else {
-    eng::log::warning("[Painting] " + gameObject().name() + " has no texture in " + slot + "; painting on white");
-    texture_ = std::make_shared<eng::Texture2D>(fallbackSize, fallbackSize);
+  const std::shared_ptr<eng::Material> material = renderer->material();
+  if (!texture_) {
+    const auto source = std::dynamic_pointer_cast<eng::Texture2D>(shownTexture(*material));
+    if (source && source->width() > 0 && source->height() > 0) {
+      texture_ = std::make_shared<eng::Texture2D>(*source);
+    } else {
+      const std::string where = slot.empty() ? std::string("its main texture") : slot;
+      eng::log::warning("[Painting] " + gameObject().name() + " has no texture in " + where + "; painting on white");
+      texture_ = std::make_shared<eng::Texture2D>(fallbackSize, fallbackSize);
+    }
+    texture_->setName((source ? source->name() : std::string("Paint")) + " (Paint)");
   }
-  texture_->setName((source ? source->name() : std::string("Paint")) + " (Paint)");
-  material->setTexture(slot, texture_);
+  if (shownTexture(*material) != texture_) show(*material);
   return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The texture a brush paints into: on first use it gives its object's renderer its own copy of the
-// material and puts there, in place of the main texture ("_MainTex" unless `slot` names another), a
-// copy of that texture, so neither the shared material nor the source texture is ever changed. Undo states are full copies of the pixels, the
+// material and puts there, in place of the material's main texture (or the texture property `slot`
+// names), a copy of that texture, so neither the shared material nor the source texture is ever
+// changed. Whenever it is used again and the renderer was given another material meanwhile, the
+// paint is put on (an own copy of) that material too, so what is painted is what is shown. Undo states are full copies of the pixels, the
 // oldest dropped once `undoStateLimit` are held.
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Behaviour.h"
 #include "sdk/painting/UndoMode.h"
@@ -18,7 +21,7 @@ namespace sdk::painting {
 
 class PaintableTexture : public eng::Behaviour {
  public:
-  std::string slot = "_MainTex";
+  std::string slot;  // empty: the material's main texture
   UndoMode undoMode = UndoMode::FullTextureCopy;
   int undoStateLimit = 10;
   // Size of the white texture painted on when the material has no readable texture in `slot`.
@@ -43,6 +46,8 @@ class PaintableTexture : public eng::Behaviour {
 
  private:
   bool prepare();
+  std::shared_ptr<eng::Texture> shownTexture(const eng::Material& material) const;
+  void show(eng::Material& material) const;
 
   std::shared_ptr<eng::Texture2D> texture_;
   std::vector<std::vector<eng::Color32>> undoStates_;  // oldest first

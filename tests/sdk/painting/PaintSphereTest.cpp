@@ -71,7 +71,7 @@ TEST(PaintSphereTest, SoftEdgeFadesAwayFromTheCentreAndSourceTextureStaysClean) 
   // The renderer shows the paint copy on a material of its own; what it was given is unchanged.
   EXPECT_NE(source, target.texture());
   EXPECT_EQ(source->getPixel32(4, 4), (eng::Color32{0, 0, 0, 255}));
-  EXPECT_EQ(target.getComponent<eng::Renderer>()->sharedMaterial()->getTexture("_MainTex"), target.texture());
+  EXPECT_EQ(target.getComponent<eng::Renderer>()->sharedMaterial()->mainTexture(), target.texture());
   EXPECT_EQ(shared->getTexture("_MainTex"), source);
 }
 

@@ -66,6 +66,21 @@ TEST(PaintableTextureTest, PngExportRoundTripsAtTheSourceSize) {
   EXPECT_EQ(decoded.getPixel32(4, 12), (Color32{255, 0, 0, 255}));
 }
 
+TEST(PaintableTextureTest, ANewMaterialOnTheRendererShowsThePaintAgainOnTheNextStroke) {
+  eng::Engine engine;
+  auto& target = balsa::test::paintBoard();
+  redBrush().paintFromRay({0.25f, 0.25f, 0}, {0, 0, 1});
+  auto& renderer = *target.getComponent<eng::Renderer>();
+  auto replaced = std::make_shared<eng::Material>();
+  replaced->setMainTexture(balsa::test::solidTexture(8, {0, 0, 255, 255}));
+  renderer.setSharedMaterial(replaced);
+  redBrush().paintFromRay({0.75f, 0.75f, 0}, {0, 0, 1});
+  EXPECT_EQ(renderer.sharedMaterial()->mainTexture(), target.texture());
+  EXPECT_NE(renderer.sharedMaterial(), replaced);  // the renderer's own copy; the given one is unchanged
+  EXPECT_NE(replaced->mainTexture(), target.texture());
+  EXPECT_EQ(target.texture()->getPixel32(1, 1), (Color32{255, 0, 0, 255}));  // the paint is kept
+}
+
 TEST(PaintableTextureTest, NoRendererMaterialMeansNothingToPaint) {
   eng::Engine engine;
   auto& bare = eng::GameObject::create("Bare").addComponent<sdk::painting::PaintableTexture>();
