@@ -161,6 +161,50 @@ TEST_F(VXCustomizationManagerTest, ANonSquareTextureIsNeverSavedAndTheSequenceSt
   EXPECT_EQ(requests.seen, std::vector{VX_STATICS::SCENES::MENU_SCENE});
 }
 
+TEST_F(VXCustomizationManagerTest, AStoredPaintIsWhereThePaintingStartsAndTheReferenceStaysUnpainted) {
+  eng::Texture2D storedPaint(8, 8);
+  storedPaint.fill(kGrey);
+  storedPaint.setPixel32(5, 2, {0, 200, 0, 255});
+  ASSERT_TRUE(VXMobileTextureIO::SavePng(*storedPaint.encodeToPNG(), "custom_paintplane"));
+  VXCustomizationManager& m = openManager();
+  ASSERT_EQ(m.lstPaintableTextures.size(), 2u);
+  EXPECT_EQ(m.lstPaintableTextures[1]->texture()->getPixel32(5, 2), (Color32{0, 200, 0, 255}));
+  EXPECT_EQ(m.originalPaintableMeshTexture->texture()->getPixel32(5, 2), (Color32{0, 200, 0, 255}));
+  // Painting over the stored paint and saving keeps both.
+  paint(eng::Color::red(), 0.25f, 0.75f);
+  m.onSavePressed();
+  EXPECT_EQ(stored()->getPixel32(5, 2), (Color32{0, 200, 0, 255}));
+  EXPECT_EQ(stored()->getPixel32(1, 6), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(VXCustomizationManagerTest, ABakedFuselageIsPaintedInsteadOfItsParts) {
+  engine.resources().addPrefab("Aircrafts/bakedplane", [] {
+    auto root = std::make_unique<eng::GameObject>("bakedplane");
+    auto& paint = root->addComponent<VXCustomizationOnAirplane>();
+    paint.originalTexture = std::make_shared<eng::Texture2D>(8, 8);
+    eng::GameObject& parts = root->addChild("Fuselage");
+    for (const char* name : {"PartA", "PartB"}) {
+      eng::GameObject& part = parts.addChild(name);
+      part.addComponent<eng::MeshFilter>().setSharedMesh(balsa::test::paintPartMesh());
+      paint.materialFuselagem.lstRenders.push_back(&part.addComponent<eng::MeshRenderer>());
+    }
+    eng::GameObject& bakedParent = root->addChild("Baked");
+    bakedParent.setActive(false);
+    eng::GameObject& baked = bakedParent.addChild("BakedMesh");
+    baked.addComponent<eng::MeshFilter>().setSharedMesh(balsa::test::paintPartMesh());
+    baked.addComponent<eng::MeshRenderer>();
+    paint.skinnedMeshBaked = &baked.transform();
+    return root;
+  });
+  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "bakedplane");
+  VXCustomizationManager& m = openManager();
+  ASSERT_EQ(m.lstPaintableTextures.size(), 1u);
+  EXPECT_EQ(m.lstPaintableTextures[0]->name(), "BakedMesh");
+  EXPECT_TRUE(m.lstPaintableTextures[0]->gameObject().activeInHierarchy());
+  EXPECT_FALSE(m.instantiated->transform().find("Fuselage")->gameObject().activeSelf());
+  EXPECT_FALSE(m.instantiated->transform().find("Fuselage/PartA")->gameObject().activeSelf());
+}
+
 TEST(VXCustomizationManagerStaticTest, FixSwappedWidthHeightTransposesSquareLists) {
   const std::vector<Color32> columns = {{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}};
   // Column-major (0,0) (0,1) (1,0) (1,1) becomes row-major (0,0) (1,0) (0,1) (1,1).
