@@ -1,0 +1,233 @@
+#include "game/menu/flow/VXCustomizationManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Engine.h"
+#include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/menu/VXCustomizationOnAirplane.h"
+#include "game/menu/flow/MenuScrollsController.h"
+#include "game/shell/VXMobileTextureIO.h"
+#include "game/shell/VX_STATICS.h"
+#include "sdk/painting/PaintableMesh.h"
+
+namespace {
+
+constexpr float kSavingWait = 2.0f;  // seconds of frame time before the sequence ends
+constexpr int kChangedThreshold = 7;  // summed r, g, b byte differences that count as painted
+
+// Pixels column by column: pixel (x, y) at index x·H + y.
+std::vector<eng::Color32> byColumns(const eng::Texture2D& texture) {
+  std::vector<eng::Color32> out;
+  out.reserve(static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()));
+  for (int x = 0; x < texture.width(); ++x)
+    for (int y = 0; y < texture.height(); ++y) out.push_back(texture.getPixel32(x, y));
+  return out;
+}
+
+bool painted(eng::Color32 p, eng::Color32 r) {
+  return std::abs(p.r - r.r) + std::abs(p.g - r.g) + std::abs(p.b - r.b) >= kChangedThreshold;
+}
+
+}  // namespace
+
+void VXCustomizationManager::start() { initCustomization(); }
+
+void VXCustomizationManager::update() {
+  switch (saveStep) {
+    case 0:
+      saveStep = 1;
+      break;
+    case 1:
+      saveStep = 2;
+      try {
+        onSavePressed();
+      } catch (const std::exception& e) {
+        eng::log::error(std::string("[VXCustomizationManager|onSavePressed] ") + e.what());
+      }
+      break;
+    case 2:
+      savingTimer += eng::Time::deltaTime();
+      if (savingTimer > kSavingWait) finishSave();
+      break;
+    default:
+      break;
+  }
+}
+
+void VXCustomizationManager::finishSave() {
+  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->setCustomization();
+  savingTimer = 0.0f;
+  saveStep = -1;
+  if (eng::GameObject* panel = painelSaving.get()) panel->setActive(false);
+  if (menuAfterSave) VX_STATICS::changeScene(VX_STATICS::SCENES::MENU_SCENE);
+}
+
+void VXCustomizationManager::initCustomization() {
+  eng::Settings& store = eng::settings();
+  const std::string family =
+      store.getString(MenuScrollsController::kLastFamilyKey, MenuScrollsController::kDefaultFamily);
+  airplaneName = store.getString(MenuScrollsController::kLastAircraftPrefix + family, airplaneName);
+
+  const auto model = eng::resources().loadPrefab("Aircrafts/" + airplaneName);
+  eng::GameObject* instance = model ? eng::instantiate(*model, eng::Vector3(), eng::Quaternion::identity()) : nullptr;
+  lstPaintableTextures.clear();
+  instantiated = instance;
+  if (!instance) {
+    eng::log::error("[VXCustomizationManager|initCustomization] no aircraft model for '" + airplaneName + "'");
+    return;
+  }
+  instance->setName(VX_STATICS::getObjectGoodName(*instance));
+  if (auto* paint = instance->getComponentInChildren<VXCustomizationOnAirplane>(true)) paint->setCustomization();
+  if (auto* aircraft = instance->getComponentInChildren<VXAeromodeloInterface>(true)) {
+    aircraft->cleanFromScripts();
+    aircraft->setEnabled(false);
+  }
+  addCustomization(*instance);
+  instance->setActive(true);
+}
+
+sdk::painting::PaintableTexture& VXCustomizationManager::makePaintable(eng::GameObject& object,
+                                                                        std::shared_ptr<const eng::MeshData> mesh) {
+  // Convex while the components are added, as the painting library expects of a fresh collider; the
+  // brushes need the triangles, so it ends non-convex.
+  auto& collider = object.addComponent<eng::MeshCollider>();
+  collider.setSharedMesh(std::move(mesh));
+  collider.setConvex(true);
+  object.addComponent<sdk::painting::PaintableMesh>();
+  auto& texture = object.addComponent<sdk::painting::PaintableTexture>();
+  texture.undoMode = sdk::painting::UndoMode::FullTextureCopy;
+  texture.undoStateLimit = 10;
+  collider.setConvex(false);
+  return texture;
+}
+
+void VXCustomizationManager::addCustomization(eng::GameObject& root) {
+  auto* paint = root.getComponentInChildren<VXCustomizationOnAirplane>(true);
+  if (!paint) {
+    eng::log::error("[VXCustomizationManager|addCustomization] " + root.name() + " carries no paint component");
+    return;
+  }
+  const std::shared_ptr<eng::Texture2D> base = paint->customTexture ? paint->customTexture : paint->originalTexture;
+  auto newPaintMaterial = [&] {
+    auto material = materialToPaint ? std::make_shared<eng::Material>(*materialToPaint)
+                                    : std::make_shared<eng::Material>();
+    material->setTexture("_MainTex", base);
+    return material;
+  };
+  const std::shared_ptr<eng::Material> paintMaterial = newPaintMaterial();
+  paintMaterial->setName(paintMaterial->name() + "_");
+
+  std::vector<eng::Renderer*> renderers;
+  if (eng::Transform* baked = paint->skinnedMeshBaked.get()) {
+    if (auto* renderer = baked->gameObject().getComponent<eng::Renderer>()) renderers.push_back(renderer);
+    if (eng::Transform* parent = baked->parent()) parent->gameObject().setActive(true);
+    for (const auto& fuselage : paint->materialFuselagem.lstRenders)
+      if (fuselage) fuselage->gameObject().setActive(false);
+    const auto& list = paint->materialFuselagem.lstRenders;
+    if (!list.empty() && list.front() && list.front()->transform().parent())
+      list.front()->transform().parent()->gameObject().setActive(false);
+  } else {
+    for (const auto& fuselage : paint->materialFuselagem.lstRenders)
+      if (fuselage) renderers.push_back(fuselage.get());
+  }
+
+  // The textures are made while the objects are active; an inactive part gets its texture on first
+  // use, from the same material.
+  for (eng::Renderer* renderer : renderers) {
+    renderer->setSharedMaterial(paintMaterial);
+    const auto* filter = renderer->gameObject().getComponent<eng::MeshFilter>();
+    const auto mesh = (filter && filter->sharedMesh()) ? filter->sharedMesh()->sharedData() : nullptr;
+    lstPaintableTextures.emplace_back(&makePaintable(renderer->gameObject(), mesh));
+  }
+
+  // Only one reference copy lives in the scene: a reset builds a new one.
+  if (eng::GameObject* old = originalCube_.get()) eng::destroy(old);
+  eng::GameObject& cube = eng::GameObject::create("OriginalCube");
+  const std::shared_ptr<eng::Mesh> cubeMesh = eng::Primitives::cube();
+  cube.addComponent<eng::MeshFilter>().setSharedMesh(cubeMesh);
+  cube.addComponent<eng::MeshRenderer>().setSharedMaterial(newPaintMaterial());
+  originalPaintableMeshTexture = &makePaintable(cube, cubeMesh->sharedData());
+  // Far beyond the reach of any brush.
+  cube.transform().setLocalPosition({10000, 10000, 10000});
+  originalCube_ = &cube;
+}
+
+std::vector<eng::Color32> VXCustomizationManager::FixSwappedWidthHeight(const std::vector<eng::Color32>& colors) {
+  const std::size_t count = colors.size();
+  const auto n = static_cast<std::size_t>(std::nearbyint(std::sqrt(static_cast<double>(count))));
+  if (n * n != count) throw std::invalid_argument(kNotSquareMessage);
+  std::vector<eng::Color32> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = 0; k < n; ++k) out.push_back(colors[i + k * n]);
+  return out;
+}
+
+std::shared_ptr<eng::Texture2D> VXCustomizationManager::FromPng(std::string_view bytes, std::string name,
+                                                                bool /*markNonReadable*/, bool /*mipmaps*/) {
+  if (bytes.empty()) return nullptr;
+  auto texture = std::make_shared<eng::Texture2D>(2, 2);
+  texture->setName(std::move(name));
+  if (!texture->loadImage(bytes)) return nullptr;
+  return texture;
+}
+
+void VXCustomizationManager::onSavePressed() {
+  if (lstPaintableTextures.empty() || !originalPaintableMeshTexture) return;
+  const auto referencePng = originalPaintableMeshTexture->getPngData();
+  const auto reference = referencePng ? FromPng(*referencePng, "tmp", false, false) : nullptr;
+  if (!reference) {
+    eng::log::error("[VXCustomizationManager|onSavePressed] the reference texture gives no image");
+    return;
+  }
+  const int width = reference->width();
+  const int height = reference->height();
+  const std::vector<eng::Color32> original = byColumns(*reference);
+  std::vector<eng::Color32> result = original;
+  for (const auto& entry : lstPaintableTextures) {
+    sdk::painting::PaintableTexture* part = entry.get();
+    const auto png = part ? part->getPngData() : std::nullopt;
+    const auto image = png ? FromPng(*png, "tmp", false, false) : nullptr;
+    if (!image) {
+      eng::log::error("[VXCustomizationManager|onSavePressed] a painted part gives no image; nothing saved");
+      return;
+    }
+    if (image->width() != width || image->height() != height) {
+      eng::log::error("[VXCustomizationManager|onSavePressed] a painted part differs in size from the reference; nothing saved");
+      return;
+    }
+    const std::vector<eng::Color32> paint = byColumns(*image);
+    for (std::size_t i = 0; i < paint.size(); ++i)
+      if (painted(paint[i], original[i])) result[i] = paint[i];
+  }
+  eng::Texture2D merged(width, height);
+  merged.setPixels32(FixSwappedWidthHeight(result));
+  const auto bytes = merged.encodeToPNG();
+  if (!bytes) return;
+  auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>();
+  const std::string key = paint ? VX_STATICS::getObjectGoodName(paint->gameObject()) : airplaneName;
+  VXMobileTextureIO::SavePng(*bytes, VXCustomizationOnAirplane::CUSTOM_TEXTURE_NAME_PREFIX + key);
+}
+
+void VXCustomizationManager::saveWithThread(bool menuAfterSaveValue) {
+  menuAfterSave = menuAfterSaveValue;
+  saveStep = 0;
+}
+
+void VXCustomizationManager::loadDefault() {
+  if (eng::GameObject* shown = instantiated.get()) {
+    VXMobileTextureIO::DeletePng(VXCustomizationOnAirplane::CUSTOM_TEXTURE_NAME_PREFIX +
+                                 VX_STATICS::getObjectGoodName(*shown));
+  }
+  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->customTexture = nullptr;
+  if (eng::GameObject* shown = instantiated.get()) eng::destroy(shown);
+  initCustomization();
+}
