@@ -3,6 +3,7 @@
 #include "content/aircraft/AircraftContent.h"
 #include "content/missions/MissionLayouts.h"
 #include "content/maps/BuildList.h"
+#include "content/maps/CustomizationScene.h"
 #include "content/maps/FirstScene.h"
 #include "content/maps/LoadingScene.h"
 #include "content/maps/MapScenes.h"
@@ -36,6 +37,7 @@ void registerAll(eng::Engine& engine) {
   registerMenuScene(engine);
   registerMapScenes(engine);
   registerStartScene(engine);
+  registerCustomizationScene(engine);
   registerBuildList(engine);
 }
 

@@ -3,9 +3,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Behaviour.h"
+#include "game/shell/VXUISoundManagerInterface.h"
 
-class VXUISoundManager : public eng::Behaviour {
+class VXUISoundManager : public VXUISoundManagerInterface {
  public:
   static inline eng::Ref<VXUISoundManager> Instance;
 
@@ -17,5 +17,6 @@ class VXUISoundManager : public eng::Behaviour {
 
   // Without an instance nothing plays.
   static void playSelectButtonAudio();
+  void playSelectButton() override { playSelectButtonAudio(); }
   static void playApplyCustomAudio();
 };

@@ -6,5 +6,6 @@
 
 class VXUISoundManagerInterface : public eng::Behaviour {
  public:
-  virtual void playSelectButtonAudio() {}
+  // The click of a selecting button.
+  virtual void playSelectButton() {}
 };

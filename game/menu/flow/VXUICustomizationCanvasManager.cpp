@@ -54,7 +54,7 @@ void VXUICustomizationCanvasManager::onDestroy() {
 }
 
 void VXUICustomizationCanvasManager::playClick() {
-  if (auto* sounds = eng::findObjectOfType<VXUISoundManagerInterface>()) sounds->playSelectButtonAudio();
+  if (auto* sounds = eng::findObjectOfType<VXUISoundManagerInterface>()) sounds->playSelectButton();
 }
 
 void VXUICustomizationCanvasManager::whiten(ColorPicker* picker) {

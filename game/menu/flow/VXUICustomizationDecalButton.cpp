@@ -7,5 +7,5 @@
 void VXUICustomizationDecalButton::onSelectToggle() {
   if (sdk::painting::IsolateButton* isolate = demoButton.get()) isolate->press();
   if (auto* screen = eng::findObjectOfType<VXUICustomizationCanvasManager>()) screen->onDecalImageSelected(*this);
-  if (auto* sounds = eng::findObjectOfType<VXUISoundManagerInterface>()) sounds->playSelectButtonAudio();
+  if (auto* sounds = eng::findObjectOfType<VXUISoundManagerInterface>()) sounds->playSelectButton();
 }

@@ -15,7 +15,7 @@ namespace {
 
 struct ClickCounter : VXUISoundManagerInterface {
   int clicks = 0;
-  void playSelectButtonAudio() override { ++clicks; }
+  void playSelectButton() override { ++clicks; }
 };
 
 // The screen's objects, wired before its first frame; the decal toggle starts on.
