@@ -68,7 +68,10 @@ void VXToolsTest::update() {
   for (const auto* cube : {&cubeRED, &cubeGREEN, &cubeBLUE, &cubeWHITE})
     if (eng::GameObject* c = cube->get()) c->transform().rotateAround(c->transform().position(), eng::Vector3::up(), degrees);
   // The window goes here rather than inside its own drawing, which runs while the GUI walks its windows.
-  if (!showLog) eng::DebugGui::removeWindow(kLogWindow);
+  if (!showLog && logWindow_) {
+    eng::DebugGui::removeWindow(kLogWindow);
+    logWindow_ = false;
+  }
 }
 
 void VXToolsTest::onDestroy() {
@@ -84,7 +87,8 @@ void VXToolsTest::onDestroy() {
     eng::log::removeSink(logSink_);
     logSubscribed_ = false;
   }
-  eng::DebugGui::removeWindow(kLogWindow);
+  if (logWindow_) eng::DebugGui::removeWindow(kLogWindow);
+  logWindow_ = false;
 }
 
 void VXToolsTest::AddInApps() {
@@ -166,6 +170,7 @@ void VXToolsTest::TestShowLog() {
   eng::DebugGui::addWindow(kLogWindow, [ref = eng::Ref<VXToolsTest>(this)] {
     if (VXToolsTest* self = ref.get()) self->drawLog();
   });
+  logWindow_ = true;
 }
 
 void VXToolsTest::CloseLog() {

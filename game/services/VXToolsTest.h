@@ -89,6 +89,7 @@ class VXToolsTest : public eng::Behaviour {
   double logClock_ = 0;  // realtimeSinceStartup, as the log thread reads it
   eng::log::SinkId logSink_ = -1;
   bool logSubscribed_ = false;
+  bool logWindow_ = false;  // the debug GUI holds our window
   eng::Ref<VXAds> ads_;
   eng::EventToken rewardedToken_ = 0;
   eng::EventToken playToken_ = 0;
