@@ -64,8 +64,9 @@ class VXToolsTest : public eng::Behaviour {
   // The log view's "X Close".
   void CloseLog();
 
-  // Any thread.
+  // Any thread; subscribed to the engine's log from the start until destruction.
   void HandleLog(const std::string& logString, const std::string& stackTrace, eng::log::Level type);
+  // The facade's full-screen completion and the Play button's announcement.
   void RewardedCompleted(VXInAppsCurrencyName currencyName, float currencyAmount);
   void PlayPressed(const VXInAppPurchase* inapp);
 

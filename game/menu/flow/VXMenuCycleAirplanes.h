@@ -2,8 +2,8 @@
 // A capture aid for the menu scene: hides the first child of the menu controller's object, then shows
 // the aircraft of a fixed list one after another in the preview by clicking their buttons as a player
 // would (so each change is also remembered as the family's last aircraft). The first stays about 6 s,
-// every later one about 1 s; the list repeats without end. From the first change on, the menu's orbit
-// camera turns at 0.5 degrees per second.
+// every later one about 1 s; the list repeats without end. From the first timed change on, the orbit
+// camera of the menu turns at 0.5 degrees per second.
 
 #include <string>
 #include <vector>
