@@ -1,0 +1,277 @@
+#include "content/maps/ToolsTestScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/VXMenuButtonItem.h"
+#include "game/menu/VXMenuButtonPlay.h"
+#include "game/services/VXToolsMediationNetworkTest.h"
+#include "game/services/VXToolsMediationTest.h"
+#include "game/services/VXToolsTest.h"
+#include "game/shell/VXSceneManagementListener.h"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Vector2;
+
+constexpr Color kPanel{0.1f, 0.12f, 0.16f, 0.9f};
+constexpr Color kButton{0.22f, 0.3f, 0.4f, 1};
+constexpr Color kSelected{0.95f, 0.7f, 0.2f, 1};
+constexpr Color kText{1, 1, 1, 1};
+
+// Reference pixels (1920 × 1080).
+constexpr Vector2 kActionSize{360, 72};
+constexpr float kActionSpacing = 84;
+constexpr Vector2 kListSize{560, 720};
+constexpr float kItemHeight = 70;
+constexpr Vector2 kRowSize{760, 70};
+constexpr Vector2 kRowButtonSize{150, 56};
+
+// World units: the cubes in a row in front of the camera.
+constexpr std::array kCubeX{-3.0f, -1.0f, 1.0f, 3.0f};
+constexpr eng::Vector3 kCameraPosition{0, 0, -9};
+
+eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 position,
+                          Vector2 anchor = {0.5f, 0.5f}) {
+  eng::RectTransform& rt = parent.addChild(name);
+  rt.setAnchors(anchor, anchor);
+  rt.setSizeDelta(size);
+  rt.setAnchoredPosition(position);
+  return rt;
+}
+
+eng::RectTransform& stretch(eng::RectTransform& parent, const std::string& name) {
+  eng::RectTransform& rt = parent.addChild(name);
+  rt.setAnchors({0, 0}, {1, 1});
+  rt.setSizeDelta({0, 0});
+  return rt;
+}
+
+eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = false) {
+  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
+  i.setColor(color);
+  i.setRaycastTarget(hit);
+  return i;
+}
+
+eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
+  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
+  t.setText(text);
+  t.setFontSize(size);
+  t.setColor(kText);
+  t.setAlignment(eng::TextAnchor::MiddleCenter);
+  t.setRaycastTarget(false);
+  return t;
+}
+
+eng::Button& button(eng::RectTransform& rt, const std::string& text, float fontSize = 26) {
+  image(rt, kButton, true);
+  label(stretch(rt, "Label"), text, fontSize);
+  return rt.gameObject().addComponent<eng::Button>();
+}
+
+template <class T, class F>
+void onClick(eng::Button& b, T& target, F call) {
+  b.onClick.add([ref = eng::Ref<T>(target), call] {
+    if (T* t = ref.get()) call(*t);
+  });
+}
+
+// One catalogue record's button; the developer scene names each copy after its record's key.
+std::unique_ptr<eng::GameObject> buildItemModel() {
+  auto root = std::make_unique<eng::GameObject>("MenuButtonItem");
+  eng::RectTransform& rt = root->useTransform<eng::RectTransform>();
+  rt.setSizeDelta({kListSize.x, kItemHeight});
+  image(rt, kButton, true);
+  eng::Button& b = root->addComponent<eng::Button>();
+  auto& item = root->addComponent<VXMenuButtonItem>();
+  item.menuLocation = VXMenuButtonItem::MenuLocation::MENU_LOCATION_OTHER;
+  eng::RectTransform& title = stretch(rt, "InAppTitle");
+  eng::Text& titleText = label(title, "", 26);
+  titleText.setSupportRichText(false);
+  item.InAppTitle = title.gameObject();
+  eng::RectTransform& mark = place(rt, "Selected", {16, kItemHeight - 10}, {14, 0}, {0, 0.5f});
+  image(mark, kSelected);
+  item.InAppSelectedImage = mark.gameObject();
+  onClick(b, item, [](VXMenuButtonItem& i) { i.OnButtonPressed(); });
+  return root;
+}
+
+// One network's row: its name and the interstitial, rewarded and banner buttons.
+std::unique_ptr<eng::GameObject> buildNetworkRow() {
+  auto root = std::make_unique<eng::GameObject>("NetworkRow");
+  eng::RectTransform& rt = root->useTransform<eng::RectTransform>();
+  rt.setSizeDelta(kRowSize);
+  image(rt, kPanel);
+  auto& row = root->addComponent<VXToolsMediationNetworkTest>();
+  row.networkName = &label(place(rt, "NetworkName", {280, 56}, {150, 0}, {0, 0.5f}), "", 22);
+  struct Action {
+    const char* name;
+    float x;
+    eng::Ref<eng::Button> VXToolsMediationNetworkTest::*field;
+    void (VXToolsMediationNetworkTest::*call)();
+  };
+  const std::array actions{
+      Action{"Interstitial", -410, &VXToolsMediationNetworkTest::interstitialButton,
+             &VXToolsMediationNetworkTest::ShowInterstitial},
+      Action{"Rewarded", -250, &VXToolsMediationNetworkTest::rewardedButton, &VXToolsMediationNetworkTest::ShowRewarded},
+      Action{"Banner", -90, &VXToolsMediationNetworkTest::bannerbutton, &VXToolsMediationNetworkTest::ShowHideBanner},
+  };
+  for (const Action& a : actions) {
+    eng::Button& b = button(place(rt, a.name, kRowButtonSize, {a.x, 0}, {1, 0.5f}), a.name, 22);
+    row.*a.field = b;
+    onClick(b, row, [call = a.call](VXToolsMediationNetworkTest& r) { (r.*call)(); });
+  }
+  return root;
+}
+
+eng::GameObject& buildCube(eng::Scene& scene, const std::string& name, float x, const Color& colour) {
+  eng::GameObject& cube = scene.createRoot(name);
+  cube.transform().setPosition({x, 0, 0});
+  cube.addComponent<eng::MeshFilter>().setMesh(eng::Primitives::cube(1));
+  auto material = std::make_shared<eng::Material>();
+  material->setName(name);
+  material->setColor(colour);
+  cube.addComponent<eng::MeshRenderer>().setSharedMaterial(std::move(material));
+  return cube;
+}
+
+void buildWorld(eng::Scene& scene, VXToolsTest& tools) {
+  eng::GameObject& cameraObject = scene.createRoot("Main Camera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setPosition(kCameraPosition);
+  eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
+  camera.clearFlags = eng::CameraClearFlags::SolidColor;
+  eng::GameObject& sun = scene.createRoot("Directional Light");
+  sun.transform().setEulerAngles({50, -30, 0});
+  sun.addComponent<eng::Light>().type = eng::LightType::Directional;
+  // Tinted until the bundle's textures arrive, so a failed load shows.
+  tools.cubeRED = buildCube(scene, "CubeRED", kCubeX[0], {0.5f, 0.2f, 0.2f, 1});
+  tools.cubeGREEN = buildCube(scene, "CubeGREEN", kCubeX[1], {0.2f, 0.5f, 0.2f, 1});
+  tools.cubeBLUE = buildCube(scene, "CubeBLUE", kCubeX[2], {0.2f, 0.2f, 0.5f, 1});
+  tools.cubeWHITE = buildCube(scene, "CubeWHITE", kCubeX[3], {0.5f, 0.5f, 0.5f, 1});
+}
+
+// The catalogue list on the left; returns its content.
+eng::RectTransform& buildCatalogue(eng::RectTransform& main) {
+  eng::RectTransform& view = place(main, "InAppPurchaseScroll", kListSize, {kListSize.x / 2 + 40, 0}, {0, 0.5f});
+  image(view, kPanel, true);
+  view.gameObject().addComponent<eng::RectMask2D>();
+  eng::RectTransform& content = view.addChild("Content");
+  content.setAnchors({0, 1}, {1, 1});
+  content.setPivot({0.5f, 1});
+  content.setSizeDelta({0, 0});
+  auto& layout = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
+  layout.setSpacing(6);
+  layout.setChildForceExpandHeight(false);
+  layout.setChildControlHeight(false);
+  content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
+  auto& scroll = view.gameObject().addComponent<eng::ScrollRect>();
+  scroll.content = content;
+  scroll.horizontal = false;
+  return content;
+}
+
+void buildActions(eng::RectTransform& main, VXToolsTest& tools) {
+  struct Action {
+    const char* name;
+    const char* text;
+    void (VXToolsTest::*call)();
+  };
+  const std::array actions{
+      Action{"ButtonShowFullScreenAd", "Show Rewarded", &VXToolsTest::TestShowFullScreenAd},
+      Action{"ButtonLoadCubeTexture", "Load Cube Texture", &VXToolsTest::LoadCubeTexture},
+      Action{"ButtonShowLog", "Show Log", &VXToolsTest::TestShowLog},
+      Action{"ButtonAdInspector", "Ad Inspector", &VXToolsTest::ShowAdMobMediation},
+      Action{"ButtonReloadScene", "Reload Scene", &VXToolsTest::TestReloadScene},
+      Action{"ButtonResetSettings", "Reset Settings", &VXToolsTest::TestResetSettings},
+  };
+  float y = -80;
+  for (const Action& a : actions) {
+    eng::Button& b = button(place(main, a.name, kActionSize, {-kActionSize.x / 2 - 40, y}, {1, 1}), a.text);
+    onClick(b, tools, [call = a.call](VXToolsTest& t) { (t.*call)(); });
+    y -= kActionSpacing;
+  }
+  tools.rewardText = &label(place(main, "RewardText", {360, 90}, {-kActionSize.x / 2 - 40, y - 20}, {1, 1}), "", 24);
+}
+
+void buildPlay(eng::RectTransform& main, VXToolsTest& tools) {
+  eng::RectTransform& rt = place(main, "MenuButtonPlay", {360, 110}, {-220, 90}, {1, 0});
+  auto& play = rt.gameObject().addComponent<VXMenuButtonPlay>();
+  eng::RectTransform& face = stretch(rt, "ButtonPlay");
+  eng::Button& b = button(face, "PLAY", 40);
+  play.myButton = b;
+  play.inAppName = &label(place(face, "AircraftName", {340, 30}, {0, -36}), "", 20);
+  onClick(b, play, [](VXMenuButtonPlay& p) { p.OnButtonPressed(); });
+  tools.menuButtons.emplace_back(play);
+}
+
+void buildMediation(eng::RectTransform& main) {
+  eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {0, -220}, {0.5f, 0.5f});
+  image(panel, kPanel);
+  eng::RectTransform& group = stretch(panel, "MediationGroup");
+  auto& layout = group.gameObject().addComponent<eng::VerticalLayoutGroup>();
+  layout.setSpacing(6);
+  layout.setChildForceExpandHeight(false);
+  layout.setChildControlHeight(false);
+  auto& mediation = panel.gameObject().addComponent<VXToolsMediationTest>();
+  mediation.networkRowModel = std::make_shared<const eng::Prefab>("NetworkRow", &buildNetworkRow);
+  mediation.mediationGroup = group.gameObject();
+}
+
+void buildToolsTestScene(eng::Scene& scene) {
+  scene.createRoot("VXSceneManagementListener").addComponent<VXSceneManagementListener>();
+  eng::GameObject& toolsObject = scene.createRoot("VXToolsTest");
+  toolsObject.setActive(false);  // wired before its first enable
+  VXToolsTest& tools = toolsObject.addComponent<VXToolsTest>();
+  buildWorld(scene, tools);
+
+  eng::GameObject& canvasObject = scene.createRoot("Canvas");
+  eng::RectTransform& canvas = canvasObject.useTransform<eng::RectTransform>();
+  tools.gameCanvas = canvasObject.addComponent<eng::Canvas>();
+  auto& scaler = canvasObject.addComponent<eng::CanvasScaler>();
+  scaler.setUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.setReferenceResolution({1920, 1080});
+  scaler.setMatchWidthOrHeight(0.5f);
+  eng::RectTransform& main = stretch(canvas, "CanvasMain");
+  tools.canvasMainRectTransform = main;
+  tools.InAppPurchaseScrollContent = buildCatalogue(main).gameObject();
+  tools.menuButtonItemModel = std::make_shared<const eng::Prefab>("MenuButtonItem", &buildItemModel);
+  buildActions(main, tools);
+  buildPlay(main, tools);
+  buildMediation(main);
+  toolsObject.setActive(true);
+}
+
+}  // namespace
+
+void registerToolsTestScene(eng::Engine& engine) { engine.sceneRegistry().add(kToolsTestScene, &buildToolsTestScene); }
+
+}  // namespace content

@@ -1,0 +1,1 @@
+#include "game/menu/flow/VXScreenshotAndVideo.h"

@@ -1,0 +1,30 @@
+#include "sdk/ads/AdInspector.h"
+
+#include <utility>
+
+#include "engine/scene/Engine.h"
+#include "sdk/ads/AdsSdk.h"
+
+namespace sdk::ads {
+
+AdInspector::State& AdInspector::state() {
+  eng::Engine& e = eng::Engine::current();
+  if (auto* s = e.system<State>()) return *s;
+  return e.addSystem(std::make_unique<State>());
+}
+
+void AdInspector::open(std::function<void(std::shared_ptr<const AdError>)> closed) {
+  State& s = state();
+  ++s.opens;
+  std::shared_ptr<const AdError> error;
+  if (s.controls.error) error = std::make_shared<const AdError>(*s.controls.error);
+  AdsSdk::post(s.controls.closeDelay, [error, closed = std::move(closed)] {
+    if (closed) closed(error);
+  });
+}
+
+AdInspector::Controls& AdInspector::controls() { return state().controls; }
+
+int AdInspector::opens() { return state().opens; }
+
+}  // namespace sdk::ads
