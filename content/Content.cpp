@@ -9,6 +9,7 @@
 #include "content/maps/MapScenes.h"
 #include "content/maps/MenuScene.h"
 #include "content/maps/StartScene.h"
+#include "content/maps/ToolsTestScene.h"
 #include "content/prefabs/ShellAssets.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/ControllerConfigPanel.h"
@@ -38,6 +39,7 @@ void registerAll(eng::Engine& engine) {
   registerMapScenes(engine);
   registerStartScene(engine);
   registerCustomizationScene(engine);
+  registerToolsTestScene(engine);
   registerBuildList(engine);
 }
 
