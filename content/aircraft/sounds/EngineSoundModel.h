@@ -25,7 +25,7 @@ struct EngineSoundModel {
                              // whine (turbine), fan blade pass (edf); 0 for a rocket, which has none
   double bladePassHz = 0.0;  // propeller or fan blades × shaftHz; 0 without blades
   double whineHz = 0.0;      // electric motor whine (kMotorWhineOrder × shaftHz), 0 for the other kinds
-  int engines = 1;           // engines heard, after clamping the spec's count
+  int engines = 1;           // engines heard, after clamping the record's count
   int blades = 0;            // propeller or fan blades, 0 without
 };
 
