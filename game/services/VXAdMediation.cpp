@@ -1,9 +1,10 @@
 #include "game/services/VXAdMediation.h"
 
 #include "game/services/VXAdNetwork_AdMob.h"
+#include "game/services/VXAdNetwork_Corvanta.h"
 
 std::vector<VXAdMediation::NetworkRegistration> VXAdMediation::gameNetworks() {
-  return {&VXAdMediation::addNetwork<VXAdNetwork_AdMob>};
+  return {&VXAdMediation::addNetwork<VXAdNetwork_AdMob>, &VXAdMediation::addNetwork<VXAdNetwork_Corvanta>};
 }
 
 void VXAdMediation::AwakeCustom() {

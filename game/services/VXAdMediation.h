@@ -25,8 +25,8 @@ class VXAdMediation : public eng::Behaviour {
   bool awaked = false;
   bool giveUserReward = false;  // a completion waits for the next physics step
 
-  // The networks the start adds, in priority order: the advertising-SDK network first. The house
-  // network appends its own registration, which must stay last.
+  // The networks the start adds, in priority order: the advertising-SDK network first, the house
+  // network last.
   std::vector<NetworkRegistration> networkRegistrations = gameNetworks();
 
   // Creates, starts and subscribes to the networks; called by the facade's start. A second call does
@@ -47,7 +47,7 @@ class VXAdMediation : public eng::Behaviour {
 
   void fixedUpdate() override;
 
-  // The advertising-SDK network alone.
+  // The advertising-SDK network, then the house network.
   static std::vector<NetworkRegistration> gameNetworks();
   template <class T>
   static VXAdNetwork* addNetwork(eng::GameObject& object) {

@@ -94,7 +94,11 @@ class AdsFixture : public ::testing::Test {
     tools.buildConfig = build;
     VXAdMediation& mediation = root->addComponent<VXAdMediation>();
     if (!useSdkNetwork) mediation.networkRegistrations.clear();
-    if (withHouse) mediation.networkRegistrations.push_back(fakeNetwork(houseReady));
+    // The recording stand-in takes the house network's place at the end of the list.
+    if (withHouse) {
+      if (useSdkNetwork) mediation.networkRegistrations.pop_back();
+      mediation.networkRegistrations.push_back(fakeNetwork(houseReady));
+    }
     VXAds& ads = root->addComponent<VXAds>();
     ads.adMediation = &mediation;
     eng::GameObject& bannerArea = root->addChild("Banner");

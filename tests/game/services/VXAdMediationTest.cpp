@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/services/VXAdMediation.h"
 #include "game/services/VXAdNetwork_AdMob.h"
+#include "game/services/VXAdNetwork_Corvanta.h"
 #include "tests/game/services/AdsFixture.h"
 
 namespace {
@@ -146,7 +147,10 @@ TEST_F(AdsFixture, TheGameRegistersTheSdkNetworkFirstAndTheHouseNetworkLast) {
   EXPECT_EQ(m.adNetworks[1].get(), &house());
   EXPECT_TRUE(m.awaked);
   EXPECT_EQ(m.adNetworks[0]->networkConfig.BANNER_ID, "banner-id");
-  EXPECT_EQ(VXAdMediation::gameNetworks().size(), 1u);
+  const auto networks = VXAdMediation::gameNetworks();
+  ASSERT_EQ(networks.size(), 2u);
+  eng::GameObject probe("probe");
+  EXPECT_NE(dynamic_cast<VXAdNetwork_Corvanta*>(networks.back()(probe)), nullptr);
 }
 
 }  // namespace
