@@ -75,7 +75,7 @@ class ShippedLayoutTest : public MissionLayoutsTest, public ::testing::WithParam
 TEST_P(ShippedLayoutTest, IsRegisteredUnderItsMissionNameWithItsChain) {
   const LayoutCase& c = GetParam();
   eng::log::Capture log;
-  EXPECT_EQ(content::registerMissionLayouts(engine.resources()), 6);
+  EXPECT_EQ(content::registerMissionLayouts(engine.resources()), 42);
   EXPECT_EQ(log.count(eng::log::Level::Error), 0);
   eng::GameObject* layout = VX_STATICS::instantiateAtZero(c.name);
   ASSERT_NE(layout, nullptr);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionScreen) {
-  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 6);
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
   eng::GameObject* chat = eng::instantiate(content::kChatCanvas);
   ASSERT_NE(chat, nullptr);
   VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 9;
@@ -129,7 +129,7 @@ TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionS
 }
 
 TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
-  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 6);
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
   eng::instantiate(content::kChatCanvas);
   eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_Aerobatics_0");
   ASSERT_NE(layout, nullptr);
