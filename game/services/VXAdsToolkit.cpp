@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/services/VXAdBackFill.h"
 #include "game/services/VXAdMediation.h"
 #include "game/services/VXToolsAdsServices.h"
 #include "game/shell/VXPlatformTarget.h"
@@ -73,7 +75,28 @@ void buildHouseInterstitial(eng::GameObject& root, VXAds& ads) {
   eng::Canvas& canvas = overlayCanvas(root, "Interstitial canvas", kInterstitialSortingOrder);
   ads.interstitialCanvas = &canvas;
   eng::RectTransform& area = canvas.gameObject().useTransform<eng::RectTransform>();
-  stretch(area.addChild("Interstitial image")).gameObject().addComponent<eng::Image>();
+  eng::RectTransform& picture = stretch(area.addChild("Interstitial image"));
+  // The house ad's content: its picture, icon and name, and the banner's picture; pressing the
+  // picture opens the advertised game.
+  VXAdBackFill& content = area.gameObject().addComponent<VXAdBackFill>();
+  content.backFillImage = &picture.gameObject().addComponent<eng::Image>();
+  eng::Ref<VXAdBackFill> house(content);
+  picture.gameObject().addComponent<eng::Button>().onClick.add([house] {
+    if (VXAdBackFill* c = house.get()) c->OpenBackFillBanner();
+  });
+  eng::RectTransform& icon = area.addChild("Interstitial icon");
+  icon.setAnchors({0, 0}, {0, 0});
+  icon.setPivot({0, 0});
+  icon.setSizeDelta({128, 128});
+  icon.setAnchoredPosition({24, 24});
+  content.backFillIcon = &icon.gameObject().addComponent<eng::Image>();
+  eng::RectTransform& name = area.addChild("Interstitial game name");
+  name.setAnchors({0, 0}, {1, 0});
+  name.setPivot({0, 0});
+  name.setOffsetMin({176, 24});
+  name.setOffsetMax({-24, 152});
+  content.backFillGameName = &name.gameObject().addComponent<eng::Text>();
+  if (eng::GameObject* banner = ads.bannerImage.get()) content.bannerImage = banner->getComponent<eng::Image>();
   eng::RectTransform& clock = area.addChild("Interstitial clock");
   clock.setAnchors({1, 1}, {1, 1});
   clock.setPivot({1, 1});

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/scene/Engine.h"
+#include "game/services/VXAdBackFill.h"
 #include "game/services/VXAds.h"
 #include "game/services/VXSocial.h"
 #include "game/services/VXToolsAdsServices.h"
@@ -32,6 +33,7 @@ TEST(ContentRegistrationTest, TheToolkitModelCarriesTheAdsAndTheGamesService) {
   ASSERT_NE(toolkit, nullptr);
   EXPECT_NE(toolkit->getComponent<VXAds>(), nullptr);
   EXPECT_NE(toolkit->getComponent<VXSocial>(), nullptr);
+  EXPECT_NE(toolkit->getComponentInChildren<VXAdBackFill>(true), nullptr) << "the house ad's content";
   const VXTools* tools = toolkit->getComponent<VXTools>();
   ASSERT_NE(tools, nullptr);
   EXPECT_NE(dynamic_cast<VXToolsAdsServices*>(tools->services.get()), nullptr);
