@@ -35,7 +35,7 @@ std::uint32_t seedOf(const std::string& key) {
 
 }  // namespace
 
-std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftSpec& spec) {
+std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftRecord& spec) {
   auto a = std::make_shared<AircraftAssets>();
   a->spec = spec;
   a->geometry = AircraftGeometry::build(spec);
@@ -66,14 +66,14 @@ std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftSpec& spec) 
 
   const std::uint32_t seed = seedOf(spec.key);
   if (auto kind = sounds::engineSoundKindFromName(
-          spec.engine.kind == AircraftSpec::EngineKind::Glow       ? "glow"
-          : spec.engine.kind == AircraftSpec::EngineKind::Gas      ? "gas"
-          : spec.engine.kind == AircraftSpec::EngineKind::Electric ? "electric"
-          : spec.engine.kind == AircraftSpec::EngineKind::Turbine  ? "turbine"
-          : spec.engine.kind == AircraftSpec::EngineKind::Edf      ? "edf"
-          : spec.engine.kind == AircraftSpec::EngineKind::Rocket   ? "rocket"
+          spec.engine.kind == AircraftRecord::EngineKind::Glow       ? "glow"
+          : spec.engine.kind == AircraftRecord::EngineKind::Gas      ? "gas"
+          : spec.engine.kind == AircraftRecord::EngineKind::Electric ? "electric"
+          : spec.engine.kind == AircraftRecord::EngineKind::Turbine  ? "turbine"
+          : spec.engine.kind == AircraftRecord::EngineKind::Edf      ? "edf"
+          : spec.engine.kind == AircraftRecord::EngineKind::Rocket   ? "rocket"
                                                                    : "none")) {
-    sounds::EngineSoundSpec es;
+    sounds::EngineSoundRecipe es;
     es.kind = *kind;
     es.count = spec.engine.count;
     es.propDiameterM = spec.engine.propDiameterM;
@@ -84,7 +84,7 @@ std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftSpec& spec) 
     a->fullThrottleSound =
         clip(spec.key + "_full", sounds::generateEngineSound(es, sounds::EngineSoundLoop::FullThrottle));
   }
-  sounds::CrashSoundSpec cs;
+  sounds::CrashSoundRecipe cs;
   cs.wingspanM = spec.wingspanM;
   cs.seed = seed;
   const auto crashes = sounds::generateCrashSounds(cs);

@@ -13,7 +13,7 @@
 #include "content/aircraft/AircraftFlightTuning.h"
 #include "content/aircraft/AircraftGeometry.h"
 #include "content/aircraft/AircraftPart.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,7 +22,7 @@
 namespace content {
 
 struct AircraftAssets {
-  AircraftSpec spec;
+  AircraftRecord spec;
   AircraftGeometry geometry;
   AircraftFlightTuning tuning;
 
@@ -36,7 +36,7 @@ struct AircraftAssets {
   std::shared_ptr<eng::AudioClip> fullThrottleSound;
   std::vector<std::shared_ptr<eng::AudioClip>> crashSounds;
 
-  static std::shared_ptr<AircraftAssets> build(const AircraftSpec& spec);
+  static std::shared_ptr<AircraftAssets> build(const AircraftRecord& spec);
 
   const std::shared_ptr<eng::Material>& material(AircraftMaterialSlot slot) const { return materials.at(slot); }
 };

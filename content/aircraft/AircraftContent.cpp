@@ -9,7 +9,7 @@
 #include "content/aircraft/AircraftEffects.h"
 #include "content/aircraft/AircraftLayers.h"
 #include "content/aircraft/AircraftModelBuilder.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "content/aircraft/RadioCalibrationCanvas.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -25,7 +25,7 @@ bool registerAircraftContent(eng::Engine& engine) {
     eng::log::error(std::string("[AircraftContent] cannot read ") + kAircraftTableFile + "; no aircraft models");
     return false;
   }
-  std::vector<AircraftSpec> table;
+  std::vector<AircraftRecord> table;
   try {
     table = parseAircraftTable(*text, kAircraftTableFile);
   } catch (const std::exception& e) {
@@ -33,7 +33,7 @@ bool registerAircraftContent(eng::Engine& engine) {
     return false;
   }
   eng::Resources& resources = engine.resources();
-  for (AircraftSpec& spec : table) {
+  for (AircraftRecord& spec : table) {
     const std::string assets = std::string(kAircraftAssetsPrefix) + spec.key;
     resources.add<AircraftAssets>(assets, [spec] { return AircraftAssets::build(spec); });
     resources.addPrefab(aircraftModelName(spec.key), [assets]() -> std::unique_ptr<eng::GameObject> {

@@ -10,12 +10,12 @@ namespace content {
 
 namespace {
 
-using Archetype = AircraftSpec::Archetype;
+using Archetype = AircraftRecord::Archetype;
 using eng::Vector3;
 
 constexpr float kMphPerMetrePerSecond = Ventrix::AirplaneAerodynamicsInterface::metersToMiles;
 
-float thrustToWeight(const AircraftSpec& s) { return s.engine.thrustN / (s.massKg * AircraftFlightTuning::kGravity); }
+float thrustToWeight(const AircraftRecord& s) { return s.engine.thrustN / (s.massKg * AircraftFlightTuning::kGravity); }
 
 // The area-weighted mean of the main wings' aerodynamic centres, model frame, metres.
 Vector3 wingCentre(const AircraftLayout& layout) {
@@ -47,15 +47,15 @@ eng::AnimationCurve smooth(std::vector<std::pair<float, float>> points) {
 
 }  // namespace
 
-float AircraftFlightTuning::gameMass(const AircraftSpec& spec) {
+float AircraftFlightTuning::gameMass(const AircraftRecord& spec) {
   return kReferenceMassKg * std::cbrt(std::max(spec.massKg, 0.05f) / kReferenceModelKg);
 }
 
-float AircraftFlightTuning::worldTopSpeed(const AircraftSpec& spec, float worldUnitsPerMetre) {
+float AircraftFlightTuning::worldTopSpeed(const AircraftRecord& spec, float worldUnitsPerMetre) {
   return spec.topSpeedKmh / 3.6f * std::sqrt(worldUnitsPerMetre);
 }
 
-AircraftFlightTuning::Rates AircraftFlightTuning::ratesFor(const AircraftSpec& s) {
+AircraftFlightTuning::Rates AircraftFlightTuning::ratesFor(const AircraftRecord& s) {
   const float tw = thrustToWeight(s);
   switch (s.archetype) {
     case Archetype::JetAirliner:
@@ -80,7 +80,7 @@ float AircraftFlightTuning::normalizedSpeed(float speed) const {
   return eng::math::clamp01(speed * kMphPerMetrePerSecond / maxSpeedSetting);
 }
 
-AircraftFlightTuning AircraftFlightTuning::fromSpec(const AircraftSpec& spec, const AircraftGeometry& geometry) {
+AircraftFlightTuning AircraftFlightTuning::fromSpec(const AircraftRecord& spec, const AircraftGeometry& geometry) {
   AircraftFlightTuning t;
   const float scale = geometry.scale();
   const AircraftLayout& layout = geometry.layout();

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "content/aircraft/AircraftGeometry.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/JointSpring.h"
@@ -92,14 +92,14 @@ struct AircraftFlightTuning {
   eng::WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
   eng::WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
 
-  static AircraftFlightTuning fromSpec(const AircraftSpec& spec, const AircraftGeometry& geometry);
+  static AircraftFlightTuning fromSpec(const AircraftRecord& spec, const AircraftGeometry& geometry);
 
   // The handling class of a record: how fast it rolls, pitches and yaws at full stick.
-  static Rates ratesFor(const AircraftSpec& spec);
+  static Rates ratesFor(const AircraftRecord& spec);
   // The record's top speed in world units per second.
-  static float worldTopSpeed(const AircraftSpec& spec, float worldUnitsPerMetre);
+  static float worldTopSpeed(const AircraftRecord& spec, float worldUnitsPerMetre);
   // The game mass of a record.
-  static float gameMass(const AircraftSpec& spec);
+  static float gameMass(const AircraftRecord& spec);
 
   // Normalised speed the aerodynamics computes at `speed` world units per second.
   float normalizedSpeed(float speed) const;

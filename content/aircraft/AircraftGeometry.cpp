@@ -436,7 +436,7 @@ AircraftPart finish(Draft d, const Vector3& parentPivot, const Quaternion& paren
 
 }  // namespace
 
-AircraftGeometry AircraftGeometry::build(const AircraftSpec& spec, float worldUnitsPerMetre) {
+AircraftGeometry AircraftGeometry::build(const AircraftRecord& spec, float worldUnitsPerMetre) {
   AircraftGeometry g;
   g.scale_ = worldUnitsPerMetre > 0.0f ? worldUnitsPerMetre : kWorldUnitsPerMetre;
   g.layout_ = AircraftLayout::design(spec);

@@ -19,7 +19,7 @@
 #include "content/aircraft/AircraftAtlas.h"
 #include "content/aircraft/AircraftLayout.h"
 #include "content/aircraft/AircraftPart.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -39,7 +39,7 @@ class AircraftGeometry {
     eng::Vector3 direction{0.0f, 0.0f, 1.0f};  // thrust direction, model frame
   };
 
-  static AircraftGeometry build(const AircraftSpec& spec, float worldUnitsPerMetre = kWorldUnitsPerMetre);
+  static AircraftGeometry build(const AircraftRecord& spec, float worldUnitsPerMetre = kWorldUnitsPerMetre);
 
   // The blob shadow's quad ("ShadowQuad"): 10 x 10 world units in the XZ plane around the origin,
   // facing up, texture coordinates 0..1 along +X and +Z. The shadow component scales it by a tenth

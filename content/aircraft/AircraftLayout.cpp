@@ -13,7 +13,7 @@ namespace content {
 
 namespace {
 
-using Archetype = AircraftSpec::Archetype;
+using Archetype = AircraftRecord::Archetype;
 using Airfoil = AircraftMeshBuilder::Airfoil;
 using Section = AircraftMeshBuilder::LoftSection;
 using eng::Vector3;
@@ -166,7 +166,7 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 }
 
 // Engines with a big round cowling at the nose.
-bool hasRadialNose(const AircraftSpec& s) {
+bool hasRadialNose(const AircraftRecord& s) {
   return isOneOf(s.key, {"a6zero",
                          "zero",
                          "canadianharvard",
@@ -201,7 +201,7 @@ class Designer {
   using Leg = AircraftLayout::Leg;
 
  public:
-  explicit Designer(const AircraftSpec& spec) : s_(spec) {
+  explicit Designer(const AircraftRecord& spec) : s_(spec) {
     out_.lengthM = spec.lengthM;
     out_.spanM = spec.wingspanM;
     L_ = spec.lengthM;
@@ -241,7 +241,7 @@ class Designer {
       case Archetype::Biplane:
       case Archetype::Triplane: style_ = k.find("profile") != std::string::npos ? Style::Profile : Style::Sport; break;
       case Archetype::TwinProp:
-        style_ = (s_.tail == AircraftSpec::Tail::TwinBoom || k == "xf5upancake") ? Style::Pod : Style::Transport;
+        style_ = (s_.tail == AircraftRecord::Tail::TwinBoom || k == "xf5upancake") ? Style::Pod : Style::Transport;
         break;
       case Archetype::MultiProp: style_ = Style::Transport; break;
       case Archetype::JetFighter:
@@ -273,7 +273,7 @@ class Designer {
 
     switch (s_.archetype) {
       case Archetype::TwinProp:
-        power_ = s_.tail == AircraftSpec::Tail::TwinBoom ? Power::BoomTractors : Power::WingTractors;
+        power_ = s_.tail == AircraftRecord::Tail::TwinBoom ? Power::BoomTractors : Power::WingTractors;
         break;
       case Archetype::MultiProp: power_ = Power::WingTractors; break;
       case Archetype::FlyingBoat: power_ = s_.engine.count >= 2 ? Power::WingTractors : Power::PodPusher; break;
@@ -308,7 +308,7 @@ class Designer {
     if (!turnsPropellers(power_) && s_.hasPropeller()) power_ = Power::NoseTractor;
     if (s_.engine.count == 0) power_ = Power::None;
 
-    tailless_ = s_.tail == AircraftSpec::Tail::Tailless;
+    tailless_ = s_.tail == AircraftRecord::Tail::Tailless;
     jet_ = power_ != Power::None && !turnsPropellers(power_);
     propR_ = 0.5f * s_.engine.propDiameterM;
     const Profile p = profileFor(style_);
@@ -569,7 +569,7 @@ class Designer {
     w.rootChord = s_.wing.rootChordM;
     w.tipChord = s_.wing.tipChordM;
     w.sweepDeg = s_.wing.sweepDeg;
-    w.elliptical = s_.wing.planform == AircraftSpec::Planform::Elliptical;
+    w.elliptical = s_.wing.planform == AircraftRecord::Planform::Elliptical;
     wingSection(w.rootThickness, w.tipThickness, w.airfoil);
     // Gloves and strakes of the types known for them (span share, length as a share of the length).
     struct Strake {
@@ -616,11 +616,11 @@ class Designer {
     const float tm = probe.rootThickness * c;
     float y = sec.centre.y;
     switch (s_.wing.position) {
-      case AircraftSpec::WingPosition::Low: y = yBottom + 0.6f * tm; break;
-      case AircraftSpec::WingPosition::Mid: y = sec.centre.y; break;
-      case AircraftSpec::WingPosition::High: y = yTop - 0.6f * tm; break;
-      case AircraftSpec::WingPosition::Shoulder: y = yTop - 1.0f * tm; break;
-      case AircraftSpec::WingPosition::Parasol: y = yTop + std::max(0.35f * c, 0.8f * R_); break;
+      case AircraftRecord::WingPosition::Low: y = yBottom + 0.6f * tm; break;
+      case AircraftRecord::WingPosition::Mid: y = sec.centre.y; break;
+      case AircraftRecord::WingPosition::High: y = yTop - 0.6f * tm; break;
+      case AircraftRecord::WingPosition::Shoulder: y = yTop - 1.0f * tm; break;
+      case AircraftRecord::WingPosition::Parasol: y = yTop + std::max(0.35f * c, 0.8f * R_); break;
     }
     if (style_ == Style::Profile) y = std::clamp(y, yBottom + 0.01f * L_, yTop);
     wingRootZ_ = rootZ;
@@ -797,8 +797,8 @@ class Designer {
     if (s_.key == "f104") t.hSemi = 0.55f * semi_;
     t.hSemi = std::min(t.hSemi, 0.3f * L_);
     t.hTip = t.hRoot * taper;
-    if (s_.tail == AircraftSpec::Tail::TwinTail) t.finHeight *= 0.8f;
-    if (s_.tail == AircraftSpec::Tail::TTail) t.finHeight *= 1.15f;
+    if (s_.tail == AircraftRecord::Tail::TwinTail) t.finHeight *= 0.8f;
+    if (s_.tail == AircraftRecord::Tail::TTail) t.finHeight *= 1.15f;
     t.finRoot = t.finHeight * finChord;
     t.finTip = t.finRoot * finTaper;
     return t;
@@ -851,18 +851,18 @@ class Designer {
   void tail() {
     const TailSizes t = tailSizes();
     switch (s_.tail) {
-      case AircraftSpec::Tail::Conventional:
+      case AircraftRecord::Tail::Conventional:
         if (s_.archetype == Archetype::TailSitter)
           crossTail(t);
         else
           conventionalTail(t);
         return;
-      case AircraftSpec::Tail::TTail: tTail(t); return;
-      case AircraftSpec::Tail::VTail: vTail(t); return;
-      case AircraftSpec::Tail::TwinTail: twinTail(t); return;
-      case AircraftSpec::Tail::TwinBoom: boomTail_ = true; return;  // built with the booms, after the engines
-      case AircraftSpec::Tail::Canard: canardTail(t); return;
-      case AircraftSpec::Tail::Tailless: taillessFins(t); return;
+      case AircraftRecord::Tail::TTail: tTail(t); return;
+      case AircraftRecord::Tail::VTail: vTail(t); return;
+      case AircraftRecord::Tail::TwinTail: twinTail(t); return;
+      case AircraftRecord::Tail::TwinBoom: boomTail_ = true; return;  // built with the booms, after the engines
+      case AircraftRecord::Tail::Canard: canardTail(t); return;
+      case AircraftRecord::Tail::Tailless: taillessFins(t); return;
     }
   }
 
@@ -1230,8 +1230,8 @@ class Designer {
     const Vector3 le = w.leadingEdgeAt(sp);
     const float c = w.chordAt(sp);
     const float rn = std::clamp(0.15f * s_.engine.propDiameterM, 0.02f * L_, 0.05f * L_);
-    const bool high = s_.wing.position == AircraftSpec::WingPosition::High ||
-                      s_.wing.position == AircraftSpec::WingPosition::Shoulder;
+    const bool high = s_.wing.position == AircraftRecord::WingPosition::High ||
+                      s_.wing.position == AircraftRecord::WingPosition::Shoulder;
     const float y = le.y + (high ? -0.45f : 0.2f) * rn;
     const float sr = std::min(0.1f * s_.engine.propDiameterM, 0.8f * rn);
     const float sl = spinnerLength(sr);
@@ -1528,7 +1528,7 @@ class Designer {
       case Archetype::JetAirliner:
       case Archetype::JetBomber: return 0.018f * L_;
       case Archetype::Foamie3d: return 0.035f * L_;
-      default: return s_.gear.layout == AircraftSpec::GearLayout::Taildragger ? 0.033f * L_ : 0.028f * L_;
+      default: return s_.gear.layout == AircraftRecord::GearLayout::Taildragger ? 0.033f * L_ : 0.028f * L_;
     }
   }
 
@@ -1586,7 +1586,7 @@ class Designer {
   void mainLegs(float zMain, float yGround, float radius, bool retracts) {
     const float fusW = fusHalfWidth(zMain);
     const bool wingMount =
-        (s_.wing.position == AircraftSpec::WingPosition::Low || s_.wing.position == AircraftSpec::WingPosition::Mid) &&
+        (s_.wing.position == AircraftRecord::WingPosition::Low || s_.wing.position == AircraftRecord::WingPosition::Mid) &&
         (retracts || style_ == Style::Warbird || jet_);
     float track = std::max(1.35f * fusW, (jet_ ? 0.2f : 0.17f) * semi_);
     if (style_ == Style::Profile) track = std::max(track, 0.16f * semi_);
@@ -1629,7 +1629,7 @@ class Designer {
   }
 
   void gear() {
-    using GL = AircraftSpec::GearLayout;
+    using GL = AircraftRecord::GearLayout;
     const float zAc = mainWing(AircraftSide::Right).aerodynamicCentre().z;
     const float theta = std::tan(std::clamp(s_.startAngleDeg, -10.0f, 45.0f) * kDeg);
     switch (s_.gear.layout) {
@@ -1750,10 +1750,10 @@ class Designer {
 
   void struts() {
     if (s_.wing.count > 1 && s_.key != "xwing") stackStruts();
-    if (s_.wing.position == AircraftSpec::WingPosition::Parasol) parasolCabanes();
+    if (s_.wing.position == AircraftRecord::WingPosition::Parasol) parasolCabanes();
     const bool fullSizeHighWing = s_.scaleModel && s_.wing.count == 1 &&
                                   (s_.archetype == Archetype::PropHighWing || s_.archetype == Archetype::Floatplane) &&
-                                  s_.wing.position == AircraftSpec::WingPosition::High;
+                                  s_.wing.position == AircraftRecord::WingPosition::High;
     if (fullSizeHighWing) liftStruts();
   }
 
@@ -1832,7 +1832,7 @@ class Designer {
     return mainWing(side);
   }
 
-  const AircraftSpec& s_;
+  const AircraftRecord& s_;
   AircraftLayout out_;
   Style style_ = Style::Warbird;
   Power power_ = Power::NoseTractor;
@@ -1939,6 +1939,6 @@ const AircraftLayout::Surface* AircraftLayout::surface(const std::string& name) 
   return nullptr;
 }
 
-AircraftLayout AircraftLayout::design(const AircraftSpec& spec) { return Designer(spec).run(); }
+AircraftLayout AircraftLayout::design(const AircraftRecord& spec) { return Designer(spec).run(); }
 
 }  // namespace content

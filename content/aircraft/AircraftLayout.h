@@ -9,7 +9,7 @@
 
 #include "content/aircraft/AircraftMeshBuilder.h"
 #include "content/aircraft/AircraftPart.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/core/Vector3.h"
 
 namespace content {
@@ -145,7 +145,7 @@ struct AircraftLayout {
   AircraftMeshBuilder::LoftSection fuselageAt(float z) const;
   const Surface* surface(const std::string& name) const;
 
-  static AircraftLayout design(const AircraftSpec& spec);
+  static AircraftLayout design(const AircraftRecord& spec);
 };
 
 }  // namespace content

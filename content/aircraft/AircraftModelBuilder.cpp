@@ -42,7 +42,7 @@ using eng::GameObject;
 using eng::Quaternion;
 using eng::Vector3;
 using Kind = AircraftPartKind;
-using Layout = AircraftSpec::GearLayout;
+using Layout = AircraftRecord::GearLayout;
 using Ventrix::ControlSurfaceType;
 
 bool solid(Kind k) {
@@ -365,7 +365,7 @@ void AircraftModelBuilder::buildEffects() {
   smoke.particle = trail;
 
   auto* firstEngine = engines_.front()->getComponent<Ventrix::AirplaneEngine>();
-  using EK = AircraftSpec::EngineKind;
+  using EK = AircraftRecord::EngineKind;
   const EK kind = spec_.engine.kind;
   const bool piston = kind == EK::Glow || kind == EK::Gas;
   const bool jet = kind == EK::Turbine || kind == EK::Edf || kind == EK::Rocket;

@@ -77,7 +77,7 @@ class AircraftModelBuilder {
   eng::GameObject* part(const std::string& name) const;
 
   const AircraftAssets& a_;
-  const AircraftSpec& spec_;
+  const AircraftRecord& spec_;
   const AircraftGeometry& geo_;
   const AircraftFlightTuning& tune_;
   std::vector<WheelPlan> wheels_;

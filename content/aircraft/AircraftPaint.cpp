@@ -14,8 +14,8 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 using eng::Vector3;
-using Marking = AircraftSpec::Marking;
-using Archetype = AircraftSpec::Archetype;
+using Marking = AircraftRecord::Marking;
+using Archetype = AircraftRecord::Archetype;
 
 enum class Scheme { Sport, Racing, Warbird, Camouflage, Jet, Airline, Glider, Foamie, Shuttle, Scifi, CoastGuard };
 
@@ -97,7 +97,7 @@ bool digitLit(int digit, float x, float y) {
 
 class Painter {
  public:
-  Painter(const AircraftSpec& spec, const AircraftGeometry& g) : s_(spec), g_(g), L_(g.layout()) {
+  Painter(const AircraftRecord& spec, const AircraftGeometry& g) : s_(spec), g_(g), L_(g.layout()) {
     primary_ = Color(spec.colors.primary);
     secondary_ = Color(spec.colors.secondary);
     trim_ = Color(spec.colors.trim);
@@ -579,7 +579,7 @@ class Painter {
 
   static constexpr int kFuselageSamples = 128;
 
-  const AircraftSpec& s_;
+  const AircraftRecord& s_;
   const AircraftGeometry& g_;
   const AircraftLayout& L_;
   std::array<AircraftMeshBuilder::LoftSection, kFuselageSamples> fuselage_;
@@ -751,7 +751,7 @@ std::shared_ptr<eng::Texture2D> AircraftPaint::shadowTexture(const AircraftGeome
   return texture;
 }
 
-AircraftPaint::AircraftPaint(const AircraftSpec& spec, const AircraftGeometry& geometry) : atlas_(geometry.atlas()) {
+AircraftPaint::AircraftPaint(const AircraftRecord& spec, const AircraftGeometry& geometry) : atlas_(geometry.atlas()) {
   const int size = kTextureSize;
   Painter painter(spec, geometry);
   decals_ = painter.decals();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/aircraft/AircraftGeometry.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
@@ -51,7 +51,7 @@ class AircraftPaint {
   };
 
   // Paints at once; the texture is kTextureSize square.
-  AircraftPaint(const AircraftSpec& spec, const AircraftGeometry& geometry);
+  AircraftPaint(const AircraftRecord& spec, const AircraftGeometry& geometry);
 
   // Shared by every paint-slot renderer of the aircraft (and its debris).
   const std::shared_ptr<eng::Texture2D>& texture() const { return texture_; }

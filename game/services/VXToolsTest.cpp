@@ -26,7 +26,7 @@
 #include "game/services/VXSocial.h"
 #include "game/shell/VXAssetBundle.h"
 #include "game/shell/VXTools.h"
-#include "sdk/ads/AdInspector.h"
+#include "sdk/ads/AdDiagnostics.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ void VXToolsTest::LoadCubeTexture() {
 }
 
 void VXToolsTest::ShowAdMobMediation() {
-  sdk::ads::AdInspector::open([](std::shared_ptr<const sdk::ads::AdError> error) {
+  sdk::ads::AdDiagnostics::open([](std::shared_ptr<const sdk::ads::AdError> error) {
     eng::log::info("[AdMobTest] OpenAdInspector ERROR!!!!");
     eng::log::info(std::string("[AdMobTest] OpenAdInspector") + (error ? error->message : std::string()));
   });

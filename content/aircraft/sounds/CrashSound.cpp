@@ -19,7 +19,7 @@ constexpr double kTailFadeSeconds = 0.3;
 constexpr double kSilent = 1e-3;
 
 // Frequency scale for the aircraft's size: small models sound higher, big ones lower.
-float sizeFactor(const CrashSoundSpec& spec) {
+float sizeFactor(const CrashSoundRecipe& spec) {
   const float span = std::isfinite(spec.wingspanM) && spec.wingspanM > 0.0f ? spec.wingspanM : 1.5f;
   return std::clamp(std::sqrt(1.5f / span), 0.6f, 1.6f);
 }
@@ -125,7 +125,7 @@ void finish(std::vector<float>& out) {
   normalizePeak(out, kPeak);
 }
 
-std::vector<float> thump(const CrashSoundSpec& spec, eng::Random& random) {
+std::vector<float> thump(const CrashSoundRecipe& spec, eng::Random& random) {
   const double k = sizeFactor(spec);
   std::vector<float> out(soundSamples(crashSoundSeconds(CrashSoundKind::Thump)), 0.0f);
   const double bounce = random.range(0.28f, 0.4f);
@@ -140,7 +140,7 @@ std::vector<float> thump(const CrashSoundSpec& spec, eng::Random& random) {
 
 // Cracks come thick at the impact and thin out: a rate of 160 per second falling with 0.3 s, and a
 // few late ones. Each is a short noise burst sent to one of three resonant bands.
-std::vector<float> crunch(const CrashSoundSpec& spec, eng::Random& random) {
+std::vector<float> crunch(const CrashSoundRecipe& spec, eng::Random& random) {
   const float k = sizeFactor(spec);
   std::vector<float> out(soundSamples(crashSoundSeconds(CrashSoundKind::Crunch)), 0.0f);
   addDrop(out, 0.0, 0.4f, 80.0 * k, 50.0 * k, 0.05, 0.12);
@@ -185,7 +185,7 @@ std::vector<float> crunch(const CrashSoundSpec& spec, eng::Random& random) {
 
 // Some fourteen pieces fly off; each lands a little after the impact and bounces like a dropped
 // ball, every hop shorter and softer, ringing in two modes (a small plate's 1 : 2.76).
-std::vector<float> rattle(const CrashSoundSpec& spec, eng::Random& random) {
+std::vector<float> rattle(const CrashSoundRecipe& spec, eng::Random& random) {
   const double k = sizeFactor(spec);
   const double seconds = crashSoundSeconds(CrashSoundKind::Rattle);
   std::vector<float> out(soundSamples(seconds), 0.0f);
@@ -210,7 +210,7 @@ std::vector<float> rattle(const CrashSoundSpec& spec, eng::Random& random) {
   return out;
 }
 
-std::uint32_t seedFor(CrashSoundKind kind, const CrashSoundSpec& spec) {
+std::uint32_t seedFor(CrashSoundKind kind, const CrashSoundRecipe& spec) {
   return (spec.seed * 2654435761u) ^ ((static_cast<std::uint32_t>(kind) + 1u) * 0x27D4EB2Du);
 }
 
@@ -228,7 +228,7 @@ double crashSoundSeconds(CrashSoundKind kind) {
   return 1.8;
 }
 
-std::vector<float> generateCrashSound(CrashSoundKind kind, const CrashSoundSpec& spec) {
+std::vector<float> generateCrashSound(CrashSoundKind kind, const CrashSoundRecipe& spec) {
   eng::Random random(seedFor(kind, spec));
   switch (kind) {
     case CrashSoundKind::Thump:
@@ -241,7 +241,7 @@ std::vector<float> generateCrashSound(CrashSoundKind kind, const CrashSoundSpec&
   return thump(spec, random);
 }
 
-std::vector<std::vector<float>> generateCrashSounds(const CrashSoundSpec& spec) {
+std::vector<std::vector<float>> generateCrashSounds(const CrashSoundRecipe& spec) {
   std::vector<std::vector<float>> clips;
   for (const CrashSoundKind kind : kCrashSoundKinds) clips.push_back(generateCrashSound(kind, spec));
   return clips;

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "content/aircraft/sounds/CrashSoundKind.h"
-#include "content/aircraft/sounds/CrashSoundSpec.h"
+#include "content/aircraft/sounds/CrashSoundRecipe.h"
 
 namespace content::sounds {
 
 // Length of a kind's clip, seconds.
 double crashSoundSeconds(CrashSoundKind kind);
 
-std::vector<float> generateCrashSound(CrashSoundKind kind, const CrashSoundSpec& spec);
+std::vector<float> generateCrashSound(CrashSoundKind kind, const CrashSoundRecipe& spec);
 
 // One clip of every kind, in kCrashSoundKinds order: the set an aircraft's crash draws from.
-std::vector<std::vector<float>> generateCrashSounds(const CrashSoundSpec& spec);
+std::vector<std::vector<float>> generateCrashSounds(const CrashSoundRecipe& spec);
 
 }  // namespace content::sounds

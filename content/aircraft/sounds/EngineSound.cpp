@@ -189,7 +189,7 @@ Recipe edfRecipe(const EngineSoundModel& m, bool full) {
   return r;
 }
 
-Recipe rocketRecipe(const EngineSoundSpec& spec, bool full) {
+Recipe rocketRecipe(const EngineSoundRecipe& spec, bool full) {
   Recipe r;
   const float span = std::isfinite(spec.wingspanM) && spec.wingspanM > 0.0f ? spec.wingspanM : 1.5f;
   const float size = std::clamp(std::sqrt(1.5f / span), 0.6f, 1.6f);
@@ -204,7 +204,7 @@ Recipe rocketRecipe(const EngineSoundSpec& spec, bool full) {
   return r;
 }
 
-Recipe recipeFor(const EngineSoundSpec& spec, const EngineSoundModel& model, EngineSoundLoop loop) {
+Recipe recipeFor(const EngineSoundRecipe& spec, const EngineSoundModel& model, EngineSoundLoop loop) {
   const bool full = loop == EngineSoundLoop::FullThrottle;
   switch (spec.kind) {
     case EngineSoundKind::Glow:
@@ -395,7 +395,7 @@ void addNoise(std::vector<float>& out, const Recipe& recipe, const std::vector<V
   for (std::size_t i = 0; i < out.size(); ++i) out[i] += noise[i];
 }
 
-std::uint32_t seedFor(const EngineSoundSpec& spec, EngineSoundLoop loop) {
+std::uint32_t seedFor(const EngineSoundRecipe& spec, EngineSoundLoop loop) {
   std::uint32_t seed = spec.seed * 2654435761u;
   seed ^= static_cast<std::uint32_t>(spec.kind) * 0x9E3779B9u;
   if (loop == EngineSoundLoop::FullThrottle) seed ^= 0x85EBCA6Bu;
@@ -404,7 +404,7 @@ std::uint32_t seedFor(const EngineSoundSpec& spec, EngineSoundLoop loop) {
 
 }  // namespace
 
-std::vector<float> generateEngineSound(const EngineSoundSpec& spec, EngineSoundLoop loop) {
+std::vector<float> generateEngineSound(const EngineSoundRecipe& spec, EngineSoundLoop loop) {
   const EngineSoundModel model = engineSoundModel(spec, loop);
   const Recipe recipe = recipeFor(spec, model, loop);
   eng::Random random(seedFor(spec, loop));

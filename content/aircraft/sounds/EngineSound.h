@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "content/aircraft/sounds/EngineSoundLoop.h"
-#include "content/aircraft/sounds/EngineSoundSpec.h"
+#include "content/aircraft/sounds/EngineSoundRecipe.h"
 
 namespace content::sounds {
 
-std::vector<float> generateEngineSound(const EngineSoundSpec& spec, EngineSoundLoop loop);
+std::vector<float> generateEngineSound(const EngineSoundRecipe& spec, EngineSoundLoop loop);
 
 }  // namespace content::sounds

@@ -20,7 +20,7 @@ float positiveOr(float value, float fallback) {
 // Blade tips run at roughly the same speed whatever the propeller, so rpm × diameter is about constant
 // for each kind; the constants give a 12x6 glow prop about 12,000 rpm, a 22 inch gas prop about
 // 6,000 and a 10 inch electric prop about 10,600.
-Rotation rotationOf(const EngineSoundSpec& spec) {
+Rotation rotationOf(const EngineSoundRecipe& spec) {
   const int blades = std::clamp(spec.propBlades, 2, 5);
   const float span = positiveOr(spec.wingspanM, 1.5f);
   switch (spec.kind) {
@@ -51,7 +51,7 @@ Rotation rotationOf(const EngineSoundSpec& spec) {
 
 }  // namespace
 
-EngineSoundModel engineSoundModel(const EngineSoundSpec& spec, EngineSoundLoop loop) {
+EngineSoundModel engineSoundModel(const EngineSoundRecipe& spec, EngineSoundLoop loop) {
   const Rotation rotation = rotationOf(spec);
   EngineSoundModel model;
   model.engines = std::clamp(spec.count, 1, 8);

@@ -3,7 +3,7 @@
 // kEngineLoopFrequencyStep, so a loop of kEngineLoopSamples holds whole periods of all of them.
 
 #include "content/aircraft/sounds/EngineSoundLoop.h"
-#include "content/aircraft/sounds/EngineSoundSpec.h"
+#include "content/aircraft/sounds/EngineSoundRecipe.h"
 
 namespace content::sounds {
 
@@ -29,8 +29,8 @@ struct EngineSoundModel {
   int blades = 0;            // propeller or fan blades, 0 without
 };
 
-// The model of `spec`'s engine at idle or at full throttle. Propeller engines turn slower the larger
+// The model of `recipe`'s engine at idle or at full throttle. Propeller engines turn slower the larger
 // their propeller (about constant tip speed), turbines and fans slower the larger the aircraft.
-EngineSoundModel engineSoundModel(const EngineSoundSpec& spec, EngineSoundLoop loop);
+EngineSoundModel engineSoundModel(const EngineSoundRecipe& recipe, EngineSoundLoop loop);
 
 }  // namespace content::sounds

@@ -17,7 +17,7 @@
 
 #include "apps/balsa-flightlab/FlightLab.h"
 #include "content/Content.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"

@@ -10,18 +10,18 @@ namespace {
 
 using content::AircraftFlightTuning;
 using content::AircraftGeometry;
-using content::AircraftSpec;
+using content::AircraftRecord;
 
 constexpr float g = AircraftFlightTuning::kGravity;
 
-const std::vector<AircraftSpec>& table() {
-  static const std::vector<AircraftSpec> specs =
+const std::vector<AircraftRecord>& table() {
+  static const std::vector<AircraftRecord> specs =
       content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json");
   return specs;
 }
 
 TEST(AircraftFlightTuningTest, GameMassGrowsWithTheCubeRootOfTheModelsMass) {
-  AircraftSpec s;
+  AircraftRecord s;
   s.massKg = 2;
   EXPECT_FLOAT_EQ(AircraftFlightTuning::gameMass(s), 700);
   s.massKg = 16;
@@ -33,7 +33,7 @@ TEST(AircraftFlightTuningTest, GameMassGrowsWithTheCubeRootOfTheModelsMass) {
 
 // What the rule promises, for every record of the table.
 TEST(AircraftFlightTuningTest, EveryAircraftKeepsItsRecordsPerformanceAndIsTrimmed) {
-  for (const AircraftSpec& s : table()) {
+  for (const AircraftRecord& s : table()) {
     SCOPED_TRACE(s.key);
     const AircraftGeometry geometry = AircraftGeometry::build(s);
     const AircraftFlightTuning t = AircraftFlightTuning::fromSpec(s, geometry);
@@ -66,7 +66,7 @@ TEST(AircraftFlightTuningTest, EveryAircraftKeepsItsRecordsPerformanceAndIsTrimm
 
 TEST(AircraftFlightTuningTest, HandlingClassesRankFromAirlinerToThreeDFoamie) {
   auto rates = [](const char* key) {
-    for (const AircraftSpec& s : table())
+    for (const AircraftRecord& s : table())
       if (s.key == key) return AircraftFlightTuning::ratesFor(s);
     return AircraftFlightTuning::Rates{};
   };

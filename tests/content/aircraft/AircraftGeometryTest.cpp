@@ -20,21 +20,21 @@ using content::AircraftMaterialSlot;
 using content::AircraftPart;
 using content::AircraftPartKind;
 using content::AircraftSide;
-using content::AircraftSpec;
+using content::AircraftRecord;
 using eng::Quaternion;
 using eng::Vector3;
 using Kind = AircraftPartKind;
 
 constexpr float kScale = AircraftGeometry::kWorldUnitsPerMetre;
 
-const std::vector<AircraftSpec>& table() {
-  static const std::vector<AircraftSpec> specs =
+const std::vector<AircraftRecord>& table() {
+  static const std::vector<AircraftRecord> specs =
       content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json");
   return specs;
 }
 
-const AircraftSpec& spec(const std::string& key) {
-  const AircraftSpec* s = content::findAircraftSpec(table(), key);
+const AircraftRecord& spec(const std::string& key) {
+  const AircraftRecord* s = content::findAircraftRecord(table(), key);
   if (!s) throw std::runtime_error("no aircraft " + key);
   return *s;
 }
@@ -64,7 +64,7 @@ eng::Bounds boundsOf(const AircraftGeometry& g, Kind kind) {
   return eng::Bounds::fromMinMax(lo, hi);
 }
 
-void expectEveryPartIsAValidFiniteMeshWithNormalsAndUvs(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectEveryPartIsAValidFiniteMeshWithNormalsAndUvs(const AircraftRecord& s, const AircraftGeometry& g) {
   const std::string& key = s.key;
   std::set<std::string> names;
   auto check = [&](const AircraftPart& p) {
@@ -85,7 +85,7 @@ void expectEveryPartIsAValidFiniteMeshWithNormalsAndUvs(const AircraftSpec& s, c
   for (const AircraftPart& p : g.debris()) check(p);
 }
 
-void expectSpanAndLengthMatchTheRecord(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectSpanAndLengthMatchTheRecord(const AircraftRecord& s, const AircraftGeometry& g) {
   const eng::Vector3 size = g.modelBounds().size();
   EXPECT_NEAR(size.x / (s.wingspanM * kScale), 1.0f, 0.03f) << s.key;
   EXPECT_NEAR(size.z / (s.lengthM * kScale), 1.0f, 0.03f) << s.key;
@@ -95,7 +95,7 @@ void expectSpanAndLengthMatchTheRecord(const AircraftSpec& s, const AircraftGeom
 }
 
 TEST(AircraftGeometryTest, WorldUnitsFollowTheScale) {
-  const AircraftSpec& s = spec("cessna");
+  const AircraftRecord& s = spec("cessna");
   const AircraftGeometry metres = AircraftGeometry::build(s, 1.0f);
   const AircraftGeometry& game = geometry("cessna");
   EXPECT_FLOAT_EQ(game.scale(), kScale);
@@ -107,7 +107,7 @@ TEST(AircraftGeometryTest, WorldUnitsFollowTheScale) {
 }
 
 TEST(AircraftGeometryTest, TheSameRecordBuildsTheSameModel) {
-  const AircraftSpec& s = spec("p38j");
+  const AircraftRecord& s = spec("p38j");
   const AircraftGeometry again = AircraftGeometry::build(s);
   const AircraftGeometry& first = geometry("p38j");
   ASSERT_EQ(again.parts().size(), first.parts().size());
@@ -117,7 +117,7 @@ TEST(AircraftGeometryTest, TheSameRecordBuildsTheSameModel) {
   }
 }
 
-void expectPartTreeHangsTogether(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectPartTreeHangsTogether(const AircraftRecord& s, const AircraftGeometry& g) {
   const std::string& key = s.key;
   ASSERT_FALSE(g.parts().empty());
   EXPECT_EQ(g.parts().front().name, "Fuselage") << key;
@@ -132,14 +132,14 @@ void expectPartTreeHangsTogether(const AircraftSpec& s, const AircraftGeometry& 
   for (const AircraftPart& p : g.debris()) EXPECT_TRUE(p.parent.empty()) << key << " " << p.name;
 }
 
-void expectTrianglesStayWithinBudget(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectTrianglesStayWithinBudget(const AircraftRecord& s, const AircraftGeometry& g) {
   EXPECT_LT(g.triangleCount(), 6000u) << s.key;
   std::size_t debris = 0;
   for (const AircraftPart& p : g.debris()) debris += p.mesh.triangleCount();
   EXPECT_LT(debris, 6000u) << s.key;
 }
 
-void expectClosedPartsFaceOutward(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectClosedPartsFaceOutward(const AircraftRecord& s, const AircraftGeometry& g) {
   for (const AircraftPart& p : g.parts())
     if (closedPart(p)) {
       EXPECT_GT(content::AircraftMeshBuilder::signedVolume(p.mesh), 0.0f) << s.key << " " << p.name;
@@ -148,7 +148,7 @@ void expectClosedPartsFaceOutward(const AircraftSpec& s, const AircraftGeometry&
 
 // Every fuselage triangle faces away from the fuselage's centre line at its own station, and so do
 // the vertex normals around it.
-void expectFuselageNormalsPointAwayFromItsCentreLine(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectFuselageNormalsPointAwayFromItsCentreLine(const AircraftRecord& s, const AircraftGeometry& g) {
   const AircraftPart& f = *g.part("Fuselage");
   const auto& m = f.mesh;
   // The centre of each cross-section ring, by its station.
@@ -188,10 +188,10 @@ void expectFuselageNormalsPointAwayFromItsCentreLine(const AircraftSpec& s, cons
   EXPECT_GE(vertexAgree, faces * 99 / 100) << s.key;
 }
 
-void expectPartsExistWhereTheRecordSaysSo(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectPartsExistWhereTheRecordSaysSo(const AircraftRecord& s, const AircraftGeometry& g) {
   EXPECT_EQ(count(g, Kind::Wing), 2 * s.wing.count) << s.key;
   EXPECT_EQ(count(g, Kind::Flap) > 0, s.flapSteps > 0) << s.key;
-  if (s.tail == AircraftSpec::Tail::Tailless) {
+  if (s.tail == AircraftRecord::Tail::Tailless) {
     EXPECT_GE(count(g, Kind::Elevon), 2) << s.key;
   } else {
     EXPECT_GE(count(g, Kind::Aileron), 2) << s.key;
@@ -203,30 +203,30 @@ void expectPartsExistWhereTheRecordSaysSo(const AircraftSpec& s, const AircraftG
   EXPECT_EQ(count(g, Kind::PropellerDisc), props) << s.key;
   EXPECT_EQ(count(g, Kind::Nozzle), s.hasPropeller() ? 0 : s.engine.count) << s.key;
   EXPECT_EQ(static_cast<int>(g.engines().size()), s.engine.count) << s.key;
-  EXPECT_EQ(g.part("Canopy") != nullptr || s.archetype == AircraftSpec::Archetype::Drone ||
-                s.archetype == AircraftSpec::Archetype::FoamieWing || s.key == "spaceshuttle",
+  EXPECT_EQ(g.part("Canopy") != nullptr || s.archetype == AircraftRecord::Archetype::Drone ||
+                s.archetype == AircraftRecord::Archetype::FoamieWing || s.key == "spaceshuttle",
             true)
       << s.key;
 
-  const bool wheels = s.gear.layout == AircraftSpec::GearLayout::Tricycle ||
-                      s.gear.layout == AircraftSpec::GearLayout::Taildragger ||
-                      s.gear.layout == AircraftSpec::GearLayout::TailSitter;
-  EXPECT_EQ(count(g, Kind::Wheel), wheels ? (s.gear.layout == AircraftSpec::GearLayout::TailSitter ? 4 : 3) : 0)
+  const bool wheels = s.gear.layout == AircraftRecord::GearLayout::Tricycle ||
+                      s.gear.layout == AircraftRecord::GearLayout::Taildragger ||
+                      s.gear.layout == AircraftRecord::GearLayout::TailSitter;
+  EXPECT_EQ(count(g, Kind::Wheel), wheels ? (s.gear.layout == AircraftRecord::GearLayout::TailSitter ? 4 : 3) : 0)
       << s.key;
   EXPECT_EQ(count(g, Kind::GearLeg), count(g, Kind::Wheel)) << s.key;
   int retracting = 0;
   for (const AircraftPart* leg : g.partsOfKind(Kind::GearLeg)) retracting += leg->retracts;
   EXPECT_EQ(retracting, s.gear.retracts ? 3 : 0) << s.key;
-  EXPECT_EQ(count(g, Kind::Boom), s.tail == AircraftSpec::Tail::TwinBoom ? 2 : 0) << s.key;
-  if (s.gear.layout == AircraftSpec::GearLayout::Skids) {
+  EXPECT_EQ(count(g, Kind::Boom), s.tail == AircraftRecord::Tail::TwinBoom ? 2 : 0) << s.key;
+  if (s.gear.layout == AircraftRecord::GearLayout::Skids) {
     EXPECT_NE(g.part("Struts"), nullptr) << s.key;
   }
   EXPECT_EQ(count(g, Kind::Float) >= 2,
-            s.gear.layout == AircraftSpec::GearLayout::Floats || s.archetype == AircraftSpec::Archetype::FlyingBoat)
+            s.gear.layout == AircraftRecord::GearLayout::Floats || s.archetype == AircraftRecord::Archetype::FlyingBoat)
       << s.key;
 }
 
-void expectEngineMountsNameTheirPartsLeftToRight(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectEngineMountsNameTheirPartsLeftToRight(const AircraftRecord& s, const AircraftGeometry& g) {
   float lastX = -1e9f;
   for (const auto& e : g.engines()) {
     EXPECT_GE(e.position.x, lastX - 1e-4f) << s.key;
@@ -248,7 +248,7 @@ void expectEngineMountsNameTheirPartsLeftToRight(const AircraftSpec& s, const Ai
 
 // A positive angle about a control surface's axis moves its trailing edge down (right for a rudder,
 // toward the lower face for a V-tail).
-void expectControlSurfacesHingeAtTheirLeadingEdges(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectControlSurfacesHingeAtTheirLeadingEdges(const AircraftRecord& s, const AircraftGeometry& g) {
   for (const AircraftPart& p : g.parts()) {
     const bool control = p.kind == Kind::Aileron || p.kind == Kind::Flap || p.kind == Kind::Elevon ||
                          p.kind == Kind::Elevator || p.kind == Kind::Rudder || p.kind == Kind::Ruddervator;
@@ -271,7 +271,7 @@ void expectControlSurfacesHingeAtTheirLeadingEdges(const AircraftSpec& s, const 
   }
 }
 
-void expectRetractingLegsFoldUpAndAway(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectRetractingLegsFoldUpAndAway(const AircraftRecord& s, const AircraftGeometry& g) {
   for (const AircraftPart* leg : g.partsOfKind(Kind::GearLeg)) {
     const AircraftPart* wheel = nullptr;
     for (const AircraftPart& p : g.parts())
@@ -297,8 +297,8 @@ void expectRetractingLegsFoldUpAndAway(const AircraftSpec& s, const AircraftGeom
 }
 
 // Resting on its wheels, a taildragger sits at its start angle and a tricycle about level.
-void expectGearHoldsTheStartAngle(const AircraftSpec& s, const AircraftGeometry& g) {
-  if (s.gear.layout != AircraftSpec::GearLayout::Taildragger && s.gear.layout != AircraftSpec::GearLayout::Tricycle)
+void expectGearHoldsTheStartAngle(const AircraftRecord& s, const AircraftGeometry& g) {
+  if (s.gear.layout != AircraftRecord::GearLayout::Taildragger && s.gear.layout != AircraftRecord::GearLayout::Tricycle)
     return;
   auto contact = [&](const char* name) {
     const AircraftPart* w = g.part(name);
@@ -309,7 +309,7 @@ void expectGearHoldsTheStartAngle(const AircraftSpec& s, const AircraftGeometry&
     return Vector3(0, lowest, g.modelPosition(*w).z);
   };
   const Vector3 main = contact("WheelR");
-  const Vector3 other = contact(s.gear.layout == AircraftSpec::GearLayout::Taildragger ? "WheelTail" : "WheelNose");
+  const Vector3 other = contact(s.gear.layout == AircraftRecord::GearLayout::Taildragger ? "WheelTail" : "WheelNose");
   EXPECT_NEAR(main.y, g.groundHeight(), 0.002f * kScale) << s.key;
   // Nose up: the contact further back sits higher in the aircraft's own frame.
   const Vector3 front = main.z > other.z ? main : other, back = main.z > other.z ? other : main;
@@ -328,9 +328,9 @@ void expectGearHoldsTheStartAngle(const AircraftSpec& s, const AircraftGeometry&
 }
 
 // The mesh's wing area (seen from above) is the record's lifting area, plus any glove or strake.
-void expectWingAreaMatchesTheRecord(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectWingAreaMatchesTheRecord(const AircraftRecord& s, const AircraftGeometry& g) {
   const auto& w = s.wing;
-  const float area = w.planform == AircraftSpec::Planform::Elliptical
+  const float area = w.planform == AircraftRecord::Planform::Elliptical
                          ? w.count * s.wingspanM * (w.tipChordM + (w.rootChordM - w.tipChordM) * eng::math::kPi / 4)
                          : w.count * s.wingspanM * (w.rootChordM + w.tipChordM) / 2;
   // The span is tip to tip as seen from above, so dihedral does not shrink the area.
@@ -353,7 +353,7 @@ void expectWingAreaMatchesTheRecord(const AircraftSpec& s, const AircraftGeometr
   EXPECT_NEAR(projected / (area + strakes), 1.0f, 0.04f) << s.key;
 }
 
-void expectPaintPartsMapIntoTheirOwnRegions(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectPaintPartsMapIntoTheirOwnRegions(const AircraftRecord& s, const AircraftGeometry& g) {
   const std::string& key = s.key;
   std::vector<eng::Rect> regions;
   for (const AircraftPart& p : g.parts()) {
@@ -378,7 +378,7 @@ void expectPaintPartsMapIntoTheirOwnRegions(const AircraftSpec& s, const Aircraf
 
 // Painting by ray-cast texture coordinates needs every texel of a part to belong to one place on
 // its surface: no two triangles of a part may cover the same texel centre.
-void expectPaintPartsNeverFoldTheirTextureOverItself(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectPaintPartsNeverFoldTheirTextureOverItself(const AircraftRecord& s, const AircraftGeometry& g) {
   const int size = AircraftGeometry::kTexturePixels;
   std::vector<std::uint8_t> hits(static_cast<std::size_t>(size * size), 0);
   int twice = 0, covered = 0;
@@ -411,7 +411,7 @@ void expectPaintPartsNeverFoldTheirTextureOverItself(const AircraftSpec& s, cons
   EXPECT_EQ(twice, 0) << s.key;
 }
 
-void expectDebrisBreaksTheAircraftIntoAFewPaintedPieces(const AircraftSpec& s, const AircraftGeometry& g) {
+void expectDebrisBreaksTheAircraftIntoAFewPaintedPieces(const AircraftRecord& s, const AircraftGeometry& g) {
   const std::string& key = s.key;
   ASSERT_GE(g.debris().size(), 4u) << key;
   ASSERT_LE(g.debris().size(), 6u) << key;
@@ -563,41 +563,41 @@ TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
   struct Case {
     const char* base;
     const char* what;
-    void (*change)(AircraftSpec&);
+    void (*change)(AircraftRecord&);
   };
   const Case cases[] = {
-      {"dynaflite", "glider on skids", [](AircraftSpec& s) { s.gear.layout = AircraftSpec::GearLayout::Skids; }},
+      {"dynaflite", "glider on skids", [](AircraftRecord& s) { s.gear.layout = AircraftRecord::GearLayout::Skids; }},
       {"dynaflite", "engineless glider",
-       [](AircraftSpec& s) {
-         s.engine = {AircraftSpec::EngineKind::None, 0, 0, 0, 0};
+       [](AircraftRecord& s) {
+         s.engine = {AircraftRecord::EngineKind::None, 0, 0, 0, 0};
        }},
-      {"b25", "three-engined transport", [](AircraftSpec& s) { s.engine.count = 3; }},
-      {"c130", "six-engined transport", [](AircraftSpec& s) { s.engine.count = 6; }},
+      {"b25", "three-engined transport", [](AircraftRecord& s) { s.engine.count = 3; }},
+      {"c130", "six-engined transport", [](AircraftRecord& s) { s.engine.count = 6; }},
       {"pittss2b", "triplane with retracts",
-       [](AircraftSpec& s) {
+       [](AircraftRecord& s) {
          s.wing.count = 3;
-         s.gear = {AircraftSpec::GearLayout::Tricycle, true};
+         s.gear = {AircraftRecord::GearLayout::Tricycle, true};
        }},
       {"f14", "jet on floats",
-       [](AircraftSpec& s) {
-         s.gear = {AircraftSpec::GearLayout::Floats, false};
+       [](AircraftRecord& s) {
+         s.gear = {AircraftRecord::GearLayout::Floats, false};
        }},
-      {"spitfire", "warbird with every tail", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::TwinBoom; }},
-      {"cessna", "V-tailed trainer", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::VTail; }},
+      {"spitfire", "warbird with every tail", [](AircraftRecord& s) { s.tail = AircraftRecord::Tail::TwinBoom; }},
+      {"cessna", "V-tailed trainer", [](AircraftRecord& s) { s.tail = AircraftRecord::Tail::VTail; }},
       {"cessna", "tailless trainer with flaps",
-       [](AircraftSpec& s) {
-         s.tail = AircraftSpec::Tail::Tailless;
+       [](AircraftRecord& s) {
+         s.tail = AircraftRecord::Tail::Tailless;
          s.flapSteps = 2;
        }},
-      {"a380", "airliner with a canard", [](AircraftSpec& s) { s.tail = AircraftSpec::Tail::Canard; }},
+      {"a380", "airliner with a canard", [](AircraftRecord& s) { s.tail = AircraftRecord::Tail::Canard; }},
       {"concorde", "propeller delta",
-       [](AircraftSpec& s) {
-         s.engine = {AircraftSpec::EngineKind::Electric, 1, 20, 0.3f, 2};
+       [](AircraftRecord& s) {
+         s.engine = {AircraftRecord::EngineKind::Electric, 1, 20, 0.3f, 2};
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AircraftSpec s = spec(c.base);
+    AircraftRecord s = spec(c.base);
     c.change(s);
     const AircraftGeometry g = AircraftGeometry::build(s);
     expectEveryPartIsAValidFiniteMeshWithNormalsAndUvs(s, g);
@@ -616,9 +616,9 @@ TEST(AircraftGeometryTest, UnusualRecordsStillBuild) {
 // per group.
 class AircraftFleetTest : public ::testing::Test {
  protected:
-  using Check = void (*)(const AircraftSpec&, const AircraftGeometry&);
+  using Check = void (*)(const AircraftRecord&, const AircraftGeometry&);
   static void forEveryAircraft(std::initializer_list<Check> checks) {
-    for (const AircraftSpec& s : table()) {
+    for (const AircraftRecord& s : table()) {
       SCOPED_TRACE(s.key);
       const AircraftGeometry g = AircraftGeometry::build(s);
       for (Check check : checks) check(s, g);

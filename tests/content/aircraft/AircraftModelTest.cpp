@@ -13,7 +13,7 @@
 
 #include "content/aircraft/AircraftContent.h"
 #include "content/aircraft/AircraftLayers.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -40,23 +40,23 @@
 
 namespace {
 
-using content::AircraftSpec;
+using content::AircraftRecord;
 using eng::GameObject;
 using eng::Vector3;
-using Layout = AircraftSpec::GearLayout;
-using EngineKind = AircraftSpec::EngineKind;
+using Layout = AircraftRecord::GearLayout;
+using EngineKind = AircraftRecord::EngineKind;
 
 constexpr float kScale = 3.33f;
 
-const std::vector<AircraftSpec>& table() {
-  static const std::vector<AircraftSpec> specs =
+const std::vector<AircraftRecord>& table() {
+  static const std::vector<AircraftRecord> specs =
       content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json");
   return specs;
 }
 
 bool isAncestor(const eng::Transform& ancestor, const eng::Transform& t) { return t.isChildOf(ancestor); }
 
-void expectCatalogueAgrees(const AircraftSpec& s) {
+void expectCatalogueAgrees(const AircraftRecord& s) {
   const VXInAppPurchase* record = VXInApps::GetInApp(s.key);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->title, s.title);
@@ -64,7 +64,7 @@ void expectCatalogueAgrees(const AircraftSpec& s) {
   EXPECT_EQ(record->includeOn.front(), s.family);
 }
 
-void expectFlightModel(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectFlightModel(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   auto* body = root.getComponent<eng::Rigidbody>();
   auto* controller = root.getComponent<Ventrix::AirplaneController>();
   auto* aero = root.getComponent<Ventrix::AirplaneAerodynamics>();
@@ -96,7 +96,7 @@ void expectFlightModel(const AircraftSpec& s, GameObject& root, VXAeromodelo& p)
   }
 }
 
-void expectGear(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectGear(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   ASSERT_TRUE(p.gearRight);
   ASSERT_TRUE(p.gearLeft);
   ASSERT_TRUE(p.gearFrontOrTail);
@@ -119,7 +119,7 @@ void expectGear(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
   EXPECT_NEAR(p.startingAngle, -s.startAngleDeg, 1e-4f);
 }
 
-void expectEffectsAndSounds(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectEffectsAndSounds(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   ASSERT_TRUE(p.smoke);
   EXPECT_TRUE(p.smoke->particle);
   ASSERT_TRUE(p.sounds);
@@ -144,7 +144,7 @@ void expectEffectsAndSounds(const AircraftSpec& s, GameObject& root, VXAeromodel
 
 // The crash hides the model's parts and then finds the shadow and the sounds among the active
 // objects; its debris is a handful of painted pieces whose masses make the aircraft's.
-void expectCrashParts(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectCrashParts(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   auto* parts = root.getComponentInChildren<VXAircraftParts>(true);
   ASSERT_NE(parts, nullptr);
   const eng::Transform& intact = parts->transform();
@@ -175,7 +175,7 @@ void expectCrashParts(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) 
   (void)s;
 }
 
-void expectPaint(const AircraftSpec& s, GameObject& root) {
+void expectPaint(const AircraftRecord& s, GameObject& root) {
   auto* paint = root.getComponent<VXCustomizationOnAirplane>();
   ASSERT_NE(paint, nullptr);
   ASSERT_NE(paint->originalTexture, nullptr);
@@ -199,7 +199,7 @@ void expectPaint(const AircraftSpec& s, GameObject& root) {
   (void)s;
 }
 
-void expectModelData(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectModelData(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   EXPECT_EQ(p.aircraftName, s.title);
   EXPECT_EQ(p.aircraftOriginalName, s.title);
   EXPECT_EQ(eng::text::enumName(p.menuFamily), eng::text::toUpperInvariant(s.family));
@@ -216,7 +216,7 @@ void expectModelData(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
 
 // Pitched onto its gear the way a map places it, it rests on the ground under its pivot: the main
 // contact at height 0 and nothing solid below it.
-void expectItRestsOnItsGear(const AircraftSpec& s, GameObject& root, VXAeromodelo& p) {
+void expectItRestsOnItsGear(const AircraftRecord& s, GameObject& root, VXAeromodelo& p) {
   const eng::WheelCollider& right = *p.gearRightCollider;
   const Vector3 mount = p.gearRight->position();
   const Vector3 down = -p.gearRight->up();
@@ -248,7 +248,7 @@ TEST_P(AircraftModelTest, EveryModelOfTheFamilyCarriesWhatTheGameReads) {
   eng::AudioSystem::install(engine, audio);
   ASSERT_TRUE(content::registerAircraftContent(engine));
   int built = 0;
-  for (const AircraftSpec& s : table()) {
+  for (const AircraftRecord& s : table()) {
     if (s.family != GetParam()) continue;
     SCOPED_TRACE(s.key);
     GameObject* root = VX_STATICS::instantiateAtZero(content::aircraftModelName(s.key));

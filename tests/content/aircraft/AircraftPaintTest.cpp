@@ -15,13 +15,13 @@ using content::AircraftMaterialSlot;
 using content::AircraftPaint;
 using content::AircraftPart;
 using content::AircraftPartKind;
-using content::AircraftSpec;
+using content::AircraftRecord;
 using eng::Color32;
 using eng::Vector3;
 using Insignia = AircraftPaint::Insignia;
 
 struct Painted {
-  const AircraftSpec* spec;
+  const AircraftRecord* spec;
   AircraftGeometry geometry;
   AircraftPaint paint;
 };
@@ -29,23 +29,23 @@ struct Painted {
 class AircraftPaintTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    table_ = new std::vector<AircraftSpec>(
+    table_ = new std::vector<AircraftRecord>(
         content::loadAircraftTable(std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json"));
   }
   static void TearDownTestSuite() { delete table_; }
 
   static Painted paint(const std::string& key) {
-    const AircraftSpec* s = content::findAircraftSpec(*table_, key);
+    const AircraftRecord* s = content::findAircraftRecord(*table_, key);
     if (!s) throw std::runtime_error("no aircraft " + key);
     AircraftGeometry g = AircraftGeometry::build(*s);
     AircraftPaint p(*s, g);
     return {s, std::move(g), std::move(p)};
   }
 
-  static std::vector<AircraftSpec>* table_;
+  static std::vector<AircraftRecord>* table_;
 };
 
-std::vector<AircraftSpec>* AircraftPaintTest::table_ = nullptr;
+std::vector<AircraftRecord>* AircraftPaintTest::table_ = nullptr;
 
 int distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 

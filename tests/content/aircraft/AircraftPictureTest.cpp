@@ -13,7 +13,7 @@
 
 #include "content/aircraft/AircraftGeometry.h"
 #include "content/aircraft/AircraftPaint.h"
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 #include "engine/core/Files.h"
 #include "engine/core/Png.h"
 #include "tests/content/aircraft/AircraftSilhouette.h"

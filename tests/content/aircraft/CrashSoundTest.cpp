@@ -6,7 +6,7 @@
 
 #include "content/aircraft/sounds/CrashSound.h"
 #include "content/aircraft/sounds/SoundPcm.h"
-#include "tests/content/aircraft/EngineSoundSpectrum.h"
+#include "tests/content/aircraft/EngineSoundFrequencies.h"
 
 namespace content::sounds {
 namespace {
@@ -17,7 +17,7 @@ using testing::spectralCentroid;
 
 // The first 0.37 s, where nearly all of a crash's energy lies.
 constexpr std::size_t kSpectrum = 16384;
-constexpr CrashSoundSpec kSpec{1.5f, 5};
+constexpr CrashSoundRecipe kSpec{1.5f, 5};
 
 double centroidOf(const std::vector<float>& samples) {
   return spectralCentroid(magnitudeSpectrum(samples, kSpectrum), kSpectrum);

@@ -9,7 +9,7 @@
 
 #include "content/aircraft/sounds/EngineSound.h"
 #include "content/aircraft/sounds/EngineSoundModel.h"
-#include "tests/content/aircraft/EngineSoundSpectrum.h"
+#include "tests/content/aircraft/EngineSoundFrequencies.h"
 
 namespace content::sounds {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::size_t kLoop = kEngineLoopSamples;
 
 struct KindCase {
   const char* name;
-  EngineSoundSpec spec;
+  EngineSoundRecipe spec;
 };
 
 // One aircraft of each kind as the table describes them, some with several engines.
@@ -51,7 +51,7 @@ const Analysed& analysed(std::size_t caseIndex, EngineSoundLoop loop) {
   const auto key = std::make_pair(caseIndex, loop);
   auto found = cache.find(key);
   if (found == cache.end()) {
-    const EngineSoundSpec& spec = kKindCases[caseIndex].spec;
+    const EngineSoundRecipe& spec = kKindCases[caseIndex].spec;
     Analysed a;
     a.samples = generateEngineSound(spec, loop);
     a.magnitude = magnitudeSpectrum(a.samples, kLoop);
@@ -67,7 +67,7 @@ const char* loopName(EngineSoundLoop loop) { return loop == EngineSoundLoop::Idl
 
 class EngineSoundKindTest : public ::testing::TestWithParam<std::size_t> {
  protected:
-  const EngineSoundSpec& spec() const { return kKindCases[GetParam()].spec; }
+  const EngineSoundRecipe& spec() const { return kKindCases[GetParam()].spec; }
   const Analysed& clip(EngineSoundLoop loop) const { return analysed(GetParam(), loop); }
 };
 
@@ -176,7 +176,7 @@ TEST(EngineSoundTest, SeveralEnginesRunSlightlyApartAndOneRunsAlone) {
 
 TEST(EngineSoundTest, TheSeedChangesTheNoiseButNotTheTone) {
   const Analysed& original = analysed(0, EngineSoundLoop::FullThrottle);
-  EngineSoundSpec reseeded = kKindCases[0].spec;
+  EngineSoundRecipe reseeded = kKindCases[0].spec;
   reseeded.seed += 1000;
   const std::vector<float> other = generateEngineSound(reseeded, EngineSoundLoop::FullThrottle);
   EXPECT_NE(other, original.samples);
@@ -186,8 +186,8 @@ TEST(EngineSoundTest, TheSeedChangesTheNoiseButNotTheTone) {
 
 TEST(EngineSoundModelTest, FrequenciesFollowTheEngineItsPropellerAndTheAircraft) {
   struct Case {
-    EngineSoundSpec small;
-    EngineSoundSpec large;  // a larger propeller or aircraft: a slower shaft
+    EngineSoundRecipe small;
+    EngineSoundRecipe large;  // a larger propeller or aircraft: a slower shaft
   };
   const Case cases[] = {
       {{EngineSoundKind::Glow, 1, 0.25f, 2, 1.4f}, {EngineSoundKind::Glow, 1, 0.36f, 2, 1.4f}},
@@ -231,7 +231,7 @@ TEST(EngineSoundModelTest, FrequenciesFollowTheEngineItsPropellerAndTheAircraft)
 
 TEST(EngineSoundModelTest, OutOfRangeSpecValuesAreReadAsTheNearestSensibleOnes) {
   struct Case {
-    EngineSoundSpec spec;
+    EngineSoundRecipe spec;
     int engines;
     int blades;
   };
@@ -254,11 +254,11 @@ TEST(EngineSoundModelTest, OutOfRangeSpecValuesAreReadAsTheNearestSensibleOnes) 
 
 TEST(EngineSoundTest, DegenerateSpecsStillGiveFiniteLoops) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const EngineSoundSpec specs[] = {
+  const EngineSoundRecipe specs[] = {
       {EngineSoundKind::Glow, 0, 0.0f, 0, 0.0f, 0},
       {EngineSoundKind::Rocket, 8, nan, 0, nan, 1},
   };
-  for (const EngineSoundSpec& spec : specs) {
+  for (const EngineSoundRecipe& spec : specs) {
     SCOPED_TRACE(std::string(engineSoundKindName(spec.kind)));
     const std::vector<float> s = generateEngineSound(spec, EngineSoundLoop::Idle);
     ASSERT_EQ(s.size(), kLoop);

@@ -35,7 +35,7 @@
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
-#include "sdk/ads/AdInspector.h"
+#include "sdk/ads/AdDiagnostics.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/consent/ConsentInformation.h"
 #include "tests/game/services/AdsFixture.h"
@@ -297,7 +297,7 @@ TEST_F(ToolsTestSceneTest, TheAdInspectorLogsItsTwoLinesWhenItCloses) {
   const std::vector<Case> cases{{std::nullopt, "[AdMobTest] OpenAdInspector"},
                                 {sdk::ads::AdError{3, " Internal error."}, "[AdMobTest] OpenAdInspector Internal error."}};
   for (const Case& c : cases) {
-    sdk::ads::AdInspector::controls().error = c.error;
+    sdk::ads::AdDiagnostics::controls().error = c.error;
     eng::log::Capture log;
     buttonNamed("ButtonAdInspector").press();
     EXPECT_FALSE(log.contains("OpenAdInspector"));
@@ -307,7 +307,7 @@ TEST_F(ToolsTestSceneTest, TheAdInspectorLogsItsTwoLinesWhenItCloses) {
       if (line.text.find("[AdMobTest]") != std::string::npos) lines.push_back(line.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"[AdMobTest] OpenAdInspector ERROR!!!!", c.second}));
   }
-  EXPECT_EQ(sdk::ads::AdInspector::opens(), 2);
+  EXPECT_EQ(sdk::ads::AdDiagnostics::opens(), 2);
 }
 
 TEST_F(ToolsTestSceneTest, PlayStoresTheChosenKeyAndReloadsTheScene) {

@@ -13,7 +13,7 @@
 
 namespace sdk::ads {
 
-class AdInspector {
+class AdDiagnostics {
  public:
   struct Controls {
     std::optional<AdError> error;  // the answer of the next opens; none: it opens and closes fine

@@ -1,4 +1,4 @@
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using content::AircraftSpec;
+using content::AircraftRecord;
 using json = nlohmann::json;
 
 const std::filesystem::path kTable = std::filesystem::path(BALSA_SOURCE_DATA_DIR) / "aircraft.json";
@@ -44,46 +44,46 @@ json goodRecord() {
 
 std::string tableOf(const json& record) { return json{{"version", 1}, {"aircraft", json::array({record})}}.dump(); }
 
-TEST(AircraftSpecTest, LoadsTheWholeTableInKeyOrder) {
+TEST(AircraftRecordTest, LoadsTheWholeTableInKeyOrder) {
   const auto table = content::loadAircraftTable(kTable);
   ASSERT_EQ(table.size(), 144u);
   EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.key < b.key; }));
   for (const auto& s : table) {
     EXPECT_GT(s.wingspanM, 0.0f) << s.key;
-    EXPECT_EQ(s.engine.count > 0, s.engine.kind != AircraftSpec::EngineKind::None) << s.key;
+    EXPECT_EQ(s.engine.count > 0, s.engine.kind != AircraftRecord::EngineKind::None) << s.key;
     // A propeller exactly where the record gives one a diameter and a kind that turns it.
-    const bool turns = s.engine.kind == AircraftSpec::EngineKind::Glow ||
-                       s.engine.kind == AircraftSpec::EngineKind::Gas ||
-                       s.engine.kind == AircraftSpec::EngineKind::Electric;
+    const bool turns = s.engine.kind == AircraftRecord::EngineKind::Glow ||
+                       s.engine.kind == AircraftRecord::EngineKind::Gas ||
+                       s.engine.kind == AircraftRecord::EngineKind::Electric;
     EXPECT_EQ(s.hasPropeller(), turns && s.engine.propDiameterM > 0.0f) << s.key;
   }
 }
 
-TEST(AircraftSpecTest, ReadsEveryFieldOfARecord) {
+TEST(AircraftRecordTest, ReadsEveryFieldOfARecord) {
   const auto table = content::loadAircraftTable(kTable);
-  const AircraftSpec* s = content::findAircraftSpec(table, "spitfire");
+  const AircraftRecord* s = content::findAircraftRecord(table, "spitfire");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->title, "Supermarine Spitfire");
-  EXPECT_EQ(s->archetype, AircraftSpec::Archetype::PropLowWing);
+  EXPECT_EQ(s->archetype, AircraftRecord::Archetype::PropLowWing);
   EXPECT_TRUE(s->scaleModel);
   EXPECT_FLOAT_EQ(s->wingspanM, 1.5f);
   EXPECT_FLOAT_EQ(s->lengthM, 1.22f);
-  EXPECT_EQ(s->wing.planform, AircraftSpec::Planform::Elliptical);
-  EXPECT_EQ(s->wing.position, AircraftSpec::WingPosition::Low);
+  EXPECT_EQ(s->wing.planform, AircraftRecord::Planform::Elliptical);
+  EXPECT_EQ(s->wing.position, AircraftRecord::WingPosition::Low);
   EXPECT_FLOAT_EQ(s->wing.tipChordM, 0.095f);
   EXPECT_EQ(s->engine.propBlades, 4);
-  EXPECT_EQ(s->gear.layout, AircraftSpec::GearLayout::Taildragger);
+  EXPECT_EQ(s->gear.layout, AircraftRecord::GearLayout::Taildragger);
   EXPECT_TRUE(s->gear.retracts);
-  EXPECT_EQ(s->markings, AircraftSpec::Marking::Raf);
+  EXPECT_EQ(s->markings, AircraftRecord::Marking::Raf);
   EXPECT_EQ(s->colors.primary, (eng::Color32{0x4A, 0x5A, 0x3A, 255}));
-  EXPECT_EQ(content::findAircraftSpec(table, "nosuchplane"), nullptr);
+  EXPECT_EQ(content::findAircraftRecord(table, "nosuchplane"), nullptr);
 
-  const AircraftSpec* concorde = content::findAircraftSpec(table, "concorde");
+  const AircraftRecord* concorde = content::findAircraftRecord(table, "concorde");
   ASSERT_NE(concorde, nullptr);
   EXPECT_EQ(concorde->title, "A\xC3\xA9rospatiale Concorde");
 }
 
-TEST(AircraftSpecTest, RejectsBadRecordsNamingRecordAndField) {
+TEST(AircraftRecordTest, RejectsBadRecordsNamingRecordAndField) {
   struct Case {
     const char* what;
     std::function<void(json&)> spoil;
@@ -120,7 +120,7 @@ TEST(AircraftSpecTest, RejectsBadRecordsNamingRecordAndField) {
   EXPECT_EQ(errorOf([&] { content::parseAircraftTable(tableOf(goodRecord()), "t.json"); }), "");
 }
 
-TEST(AircraftSpecTest, RejectsBadFiles) {
+TEST(AircraftRecordTest, RejectsBadFiles) {
   const json twice = {{"version", 1}, {"aircraft", json::array({goodRecord(), goodRecord()})}};
   struct Case {
     const char* what;

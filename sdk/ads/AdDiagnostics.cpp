@@ -1,4 +1,4 @@
-#include "sdk/ads/AdInspector.h"
+#include "sdk/ads/AdDiagnostics.h"
 
 #include <utility>
 
@@ -7,13 +7,13 @@
 
 namespace sdk::ads {
 
-AdInspector::State& AdInspector::state() {
+AdDiagnostics::State& AdDiagnostics::state() {
   eng::Engine& e = eng::Engine::current();
   if (auto* s = e.system<State>()) return *s;
   return e.addSystem(std::make_unique<State>());
 }
 
-void AdInspector::open(std::function<void(std::shared_ptr<const AdError>)> closed) {
+void AdDiagnostics::open(std::function<void(std::shared_ptr<const AdError>)> closed) {
   State& s = state();
   ++s.opens;
   std::shared_ptr<const AdError> error;
@@ -23,8 +23,8 @@ void AdInspector::open(std::function<void(std::shared_ptr<const AdError>)> close
   });
 }
 
-AdInspector::Controls& AdInspector::controls() { return state().controls; }
+AdDiagnostics::Controls& AdDiagnostics::controls() { return state().controls; }
 
-int AdInspector::opens() { return state().opens; }
+int AdDiagnostics::opens() { return state().opens; }
 
 }  // namespace sdk::ads

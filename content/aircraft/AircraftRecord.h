@@ -14,7 +14,7 @@
 
 namespace content {
 
-struct AircraftSpec {
+struct AircraftRecord {
   // clang-format off
   enum class Archetype {
     PropLowWing, PropMidWing, PropHighWing, Biplane, Triplane, TwinProp, MultiProp, JetFighter,
@@ -83,7 +83,7 @@ struct AircraftSpec {
 
   // The record as data/aircraft.json holds it. Throws std::runtime_error naming the first missing,
   // mistyped or out-of-range field.
-  static AircraftSpec fromJson(const nlohmann::json& record);
+  static AircraftRecord fromJson(const nlohmann::json& record);
 
   // True for engines that turn a propeller (glow, gas, electric with a diameter above 0).
   bool hasPropeller() const;
@@ -91,10 +91,10 @@ struct AircraftSpec {
 
 // The whole table. Throws std::runtime_error naming the source, the record (index and key) and the
 // field for an unreadable file, bad JSON, another format version, a bad record or a repeated key.
-std::vector<AircraftSpec> loadAircraftTable(const std::filesystem::path& path);
-std::vector<AircraftSpec> parseAircraftTable(std::string_view jsonText, std::string_view sourceName);
+std::vector<AircraftRecord> loadAircraftTable(const std::filesystem::path& path);
+std::vector<AircraftRecord> parseAircraftTable(std::string_view jsonText, std::string_view sourceName);
 
 // The record with that key, or nullptr.
-const AircraftSpec* findAircraftSpec(const std::vector<AircraftSpec>& table, std::string_view key);
+const AircraftRecord* findAircraftRecord(const std::vector<AircraftRecord>& table, std::string_view key);
 
 }  // namespace content

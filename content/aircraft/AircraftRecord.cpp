@@ -1,4 +1,4 @@
-#include "content/aircraft/AircraftSpec.h"
+#include "content/aircraft/AircraftRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,85 +25,85 @@ template <class E>
 using Names = std::initializer_list<std::pair<std::string_view, E>>;
 
 // clang-format off
-const Names<AircraftSpec::Archetype> kArchetypes = {
-    {"prop_low_wing", AircraftSpec::Archetype::PropLowWing},
-    {"prop_mid_wing", AircraftSpec::Archetype::PropMidWing},
-    {"prop_high_wing", AircraftSpec::Archetype::PropHighWing},
-    {"biplane", AircraftSpec::Archetype::Biplane},
-    {"triplane", AircraftSpec::Archetype::Triplane},
-    {"twin_prop", AircraftSpec::Archetype::TwinProp},
-    {"multi_prop", AircraftSpec::Archetype::MultiProp},
-    {"jet_fighter", AircraftSpec::Archetype::JetFighter},
-    {"jet_trainer", AircraftSpec::Archetype::JetTrainer},
-    {"jet_airliner", AircraftSpec::Archetype::JetAirliner},
-    {"jet_bomber", AircraftSpec::Archetype::JetBomber},
-    {"delta_jet", AircraftSpec::Archetype::DeltaJet},
-    {"flying_wing", AircraftSpec::Archetype::FlyingWing},
-    {"vtol_jet", AircraftSpec::Archetype::VtolJet},
-    {"tail_sitter", AircraftSpec::Archetype::TailSitter},
-    {"glider", AircraftSpec::Archetype::Glider},
-    {"motor_glider", AircraftSpec::Archetype::MotorGlider},
-    {"foamie_3d", AircraftSpec::Archetype::Foamie3d},
-    {"foamie_wing", AircraftSpec::Archetype::FoamieWing},
-    {"floatplane", AircraftSpec::Archetype::Floatplane},
-    {"flying_boat", AircraftSpec::Archetype::FlyingBoat},
-    {"canard", AircraftSpec::Archetype::Canard},
-    {"scifi", AircraftSpec::Archetype::Scifi},
-    {"drone", AircraftSpec::Archetype::Drone},
+const Names<AircraftRecord::Archetype> kArchetypes = {
+    {"prop_low_wing", AircraftRecord::Archetype::PropLowWing},
+    {"prop_mid_wing", AircraftRecord::Archetype::PropMidWing},
+    {"prop_high_wing", AircraftRecord::Archetype::PropHighWing},
+    {"biplane", AircraftRecord::Archetype::Biplane},
+    {"triplane", AircraftRecord::Archetype::Triplane},
+    {"twin_prop", AircraftRecord::Archetype::TwinProp},
+    {"multi_prop", AircraftRecord::Archetype::MultiProp},
+    {"jet_fighter", AircraftRecord::Archetype::JetFighter},
+    {"jet_trainer", AircraftRecord::Archetype::JetTrainer},
+    {"jet_airliner", AircraftRecord::Archetype::JetAirliner},
+    {"jet_bomber", AircraftRecord::Archetype::JetBomber},
+    {"delta_jet", AircraftRecord::Archetype::DeltaJet},
+    {"flying_wing", AircraftRecord::Archetype::FlyingWing},
+    {"vtol_jet", AircraftRecord::Archetype::VtolJet},
+    {"tail_sitter", AircraftRecord::Archetype::TailSitter},
+    {"glider", AircraftRecord::Archetype::Glider},
+    {"motor_glider", AircraftRecord::Archetype::MotorGlider},
+    {"foamie_3d", AircraftRecord::Archetype::Foamie3d},
+    {"foamie_wing", AircraftRecord::Archetype::FoamieWing},
+    {"floatplane", AircraftRecord::Archetype::Floatplane},
+    {"flying_boat", AircraftRecord::Archetype::FlyingBoat},
+    {"canard", AircraftRecord::Archetype::Canard},
+    {"scifi", AircraftRecord::Archetype::Scifi},
+    {"drone", AircraftRecord::Archetype::Drone},
 };
 
-const Names<AircraftSpec::WingPosition> kWingPositions = {
-    {"low", AircraftSpec::WingPosition::Low},
-    {"mid", AircraftSpec::WingPosition::Mid},
-    {"high", AircraftSpec::WingPosition::High},
-    {"shoulder", AircraftSpec::WingPosition::Shoulder},
-    {"parasol", AircraftSpec::WingPosition::Parasol},
+const Names<AircraftRecord::WingPosition> kWingPositions = {
+    {"low", AircraftRecord::WingPosition::Low},
+    {"mid", AircraftRecord::WingPosition::Mid},
+    {"high", AircraftRecord::WingPosition::High},
+    {"shoulder", AircraftRecord::WingPosition::Shoulder},
+    {"parasol", AircraftRecord::WingPosition::Parasol},
 };
 
-const Names<AircraftSpec::Planform> kPlanforms = {
-    {"rectangular", AircraftSpec::Planform::Rectangular},
-    {"tapered", AircraftSpec::Planform::Tapered},
-    {"elliptical", AircraftSpec::Planform::Elliptical},
-    {"delta", AircraftSpec::Planform::Delta},
-    {"swept", AircraftSpec::Planform::Swept},
+const Names<AircraftRecord::Planform> kPlanforms = {
+    {"rectangular", AircraftRecord::Planform::Rectangular},
+    {"tapered", AircraftRecord::Planform::Tapered},
+    {"elliptical", AircraftRecord::Planform::Elliptical},
+    {"delta", AircraftRecord::Planform::Delta},
+    {"swept", AircraftRecord::Planform::Swept},
 };
 
-const Names<AircraftSpec::Tail> kTails = {
-    {"conventional", AircraftSpec::Tail::Conventional},
-    {"t_tail", AircraftSpec::Tail::TTail},
-    {"v_tail", AircraftSpec::Tail::VTail},
-    {"twin_tail", AircraftSpec::Tail::TwinTail},
-    {"twin_boom", AircraftSpec::Tail::TwinBoom},
-    {"canard", AircraftSpec::Tail::Canard},
-    {"tailless", AircraftSpec::Tail::Tailless},
+const Names<AircraftRecord::Tail> kTails = {
+    {"conventional", AircraftRecord::Tail::Conventional},
+    {"t_tail", AircraftRecord::Tail::TTail},
+    {"v_tail", AircraftRecord::Tail::VTail},
+    {"twin_tail", AircraftRecord::Tail::TwinTail},
+    {"twin_boom", AircraftRecord::Tail::TwinBoom},
+    {"canard", AircraftRecord::Tail::Canard},
+    {"tailless", AircraftRecord::Tail::Tailless},
 };
 
-const Names<AircraftSpec::EngineKind> kEngineKinds = {
-    {"glow", AircraftSpec::EngineKind::Glow},       {"gas", AircraftSpec::EngineKind::Gas},
-    {"electric", AircraftSpec::EngineKind::Electric}, {"turbine", AircraftSpec::EngineKind::Turbine},
-    {"edf", AircraftSpec::EngineKind::Edf},         {"rocket", AircraftSpec::EngineKind::Rocket},
-    {"none", AircraftSpec::EngineKind::None},
+const Names<AircraftRecord::EngineKind> kEngineKinds = {
+    {"glow", AircraftRecord::EngineKind::Glow},       {"gas", AircraftRecord::EngineKind::Gas},
+    {"electric", AircraftRecord::EngineKind::Electric}, {"turbine", AircraftRecord::EngineKind::Turbine},
+    {"edf", AircraftRecord::EngineKind::Edf},         {"rocket", AircraftRecord::EngineKind::Rocket},
+    {"none", AircraftRecord::EngineKind::None},
 };
 
-const Names<AircraftSpec::GearLayout> kGearLayouts = {
-    {"tricycle", AircraftSpec::GearLayout::Tricycle},
-    {"taildragger", AircraftSpec::GearLayout::Taildragger},
-    {"floats", AircraftSpec::GearLayout::Floats},
-    {"hull", AircraftSpec::GearLayout::Hull},
-    {"skids", AircraftSpec::GearLayout::Skids},
-    {"belly", AircraftSpec::GearLayout::Belly},
-    {"tail_sitter", AircraftSpec::GearLayout::TailSitter},
+const Names<AircraftRecord::GearLayout> kGearLayouts = {
+    {"tricycle", AircraftRecord::GearLayout::Tricycle},
+    {"taildragger", AircraftRecord::GearLayout::Taildragger},
+    {"floats", AircraftRecord::GearLayout::Floats},
+    {"hull", AircraftRecord::GearLayout::Hull},
+    {"skids", AircraftRecord::GearLayout::Skids},
+    {"belly", AircraftRecord::GearLayout::Belly},
+    {"tail_sitter", AircraftRecord::GearLayout::TailSitter},
 };
 
-const Names<AircraftSpec::Marking> kMarkings = {
-    {"none", AircraftSpec::Marking::None},         {"raf", AircraftSpec::Marking::Raf},
-    {"rcaf", AircraftSpec::Marking::Rcaf},         {"usaaf", AircraftSpec::Marking::Usaaf},
-    {"usaf", AircraftSpec::Marking::Usaf},         {"usn", AircraftSpec::Marking::Usn},
-    {"uscg", AircraftSpec::Marking::Uscg},         {"luftwaffe", AircraftSpec::Marking::Luftwaffe},
-    {"iron_cross", AircraftSpec::Marking::IronCross}, {"hinomaru", AircraftSpec::Marking::Hinomaru},
-    {"soviet", AircraftSpec::Marking::Soviet},     {"paf", AircraftSpec::Marking::Paf},
-    {"nasa", AircraftSpec::Marking::Nasa},         {"racing", AircraftSpec::Marking::Racing},
-    {"airline", AircraftSpec::Marking::Airline},
+const Names<AircraftRecord::Marking> kMarkings = {
+    {"none", AircraftRecord::Marking::None},         {"raf", AircraftRecord::Marking::Raf},
+    {"rcaf", AircraftRecord::Marking::Rcaf},         {"usaaf", AircraftRecord::Marking::Usaaf},
+    {"usaf", AircraftRecord::Marking::Usaf},         {"usn", AircraftRecord::Marking::Usn},
+    {"uscg", AircraftRecord::Marking::Uscg},         {"luftwaffe", AircraftRecord::Marking::Luftwaffe},
+    {"iron_cross", AircraftRecord::Marking::IronCross}, {"hinomaru", AircraftRecord::Marking::Hinomaru},
+    {"soviet", AircraftRecord::Marking::Soviet},     {"paf", AircraftRecord::Marking::Paf},
+    {"nasa", AircraftRecord::Marking::Nasa},         {"racing", AircraftRecord::Marking::Racing},
+    {"airline", AircraftRecord::Marking::Airline},
 };
 
 // clang-format on
@@ -194,10 +194,10 @@ std::string recordName(const json& record, std::size_t index) {
 
 }  // namespace
 
-AircraftSpec AircraftSpec::fromJson(const json& r) {
+AircraftRecord AircraftRecord::fromJson(const json& r) {
   if (!r.is_object()) throw std::runtime_error("an aircraft record must be an object");
   try {
-    AircraftSpec s;
+    AircraftRecord s;
     s.key = text(r, "key", "key");
     if (s.key.empty() || !std::all_of(s.key.begin(), s.key.end(),
                                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
@@ -260,13 +260,13 @@ AircraftSpec AircraftSpec::fromJson(const json& r) {
   }
 }
 
-bool AircraftSpec::hasPropeller() const {
+bool AircraftRecord::hasPropeller() const {
   const bool propKind =
       engine.kind == EngineKind::Glow || engine.kind == EngineKind::Gas || engine.kind == EngineKind::Electric;
   return propKind && engine.count > 0 && engine.propDiameterM > 0.0f;
 }
 
-std::vector<AircraftSpec> parseAircraftTable(std::string_view jsonText, std::string_view sourceName) {
+std::vector<AircraftRecord> parseAircraftTable(std::string_view jsonText, std::string_view sourceName) {
   const std::string source(sourceName);
   json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
   if (doc.is_discarded()) throw std::runtime_error(source + ": not valid JSON");
@@ -278,13 +278,13 @@ std::vector<AircraftSpec> parseAircraftTable(std::string_view jsonText, std::str
   auto list = doc.find("aircraft");
   if (list == doc.end() || !list->is_array()) throw std::runtime_error(source + ": \"aircraft\" must be an array");
 
-  std::vector<AircraftSpec> table;
+  std::vector<AircraftRecord> table;
   table.reserve(list->size());
   std::set<std::string> keys;
   for (std::size_t i = 0; i < list->size(); ++i) {
     const json& record = (*list)[i];
     try {
-      table.push_back(AircraftSpec::fromJson(record));
+      table.push_back(AircraftRecord::fromJson(record));
     } catch (const std::exception& ex) {
       throw std::runtime_error(source + ": " + recordName(record, i) + ": " + ex.what());
     }
@@ -294,14 +294,14 @@ std::vector<AircraftSpec> parseAircraftTable(std::string_view jsonText, std::str
   return table;
 }
 
-std::vector<AircraftSpec> loadAircraftTable(const std::filesystem::path& path) {
+std::vector<AircraftRecord> loadAircraftTable(const std::filesystem::path& path) {
   auto bytes = eng::files::readAll(path);
   if (!bytes) throw std::runtime_error(path.string() + ": cannot be read");
   return parseAircraftTable(*bytes, path.string());
 }
 
-const AircraftSpec* findAircraftSpec(const std::vector<AircraftSpec>& table, std::string_view key) {
-  for (const AircraftSpec& s : table)
+const AircraftRecord* findAircraftRecord(const std::vector<AircraftRecord>& table, std::string_view key) {
+  for (const AircraftRecord& s : table)
     if (s.key == key) return &s;
   return nullptr;
 }
