@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/UiBlocks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Camera.h"
@@ -46,6 +47,8 @@
 
 namespace content {
 namespace {
+
+using content::ui::image;
 
 using eng::Color;
 using eng::Vector2;
@@ -112,13 +115,6 @@ eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, V
   rt.setSizeDelta(size);
   rt.setAnchoredPosition(position);
   return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = false) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setRaycastTarget(hit);
-  return i;
 }
 
 eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {

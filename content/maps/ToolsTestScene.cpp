@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ui/UiBlocks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -37,6 +38,9 @@
 namespace content {
 namespace {
 
+using content::ui::image;
+using content::ui::stretch;
+
 using eng::Color;
 using eng::Vector2;
 
@@ -64,20 +68,6 @@ eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, V
   rt.setSizeDelta(size);
   rt.setAnchoredPosition(position);
   return rt;
-}
-
-eng::RectTransform& stretch(eng::RectTransform& parent, const std::string& name) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors({0, 0}, {1, 1});
-  rt.setSizeDelta({0, 0});
-  return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = false) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setRaycastTarget(hit);
-  return i;
 }
 
 eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
