@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Engine.h"
+#include "sdk/ads/AppStateNotifier.h"
 #include "sdk/ads/FullScreenAd.h"
 
 namespace sdk::ads {
@@ -23,7 +25,13 @@ eng::Routine afterRealtime(float seconds, std::function<void()> fn) {
 AdsSdkState& AdsSdk::state() {
   eng::Engine& e = eng::Engine::current();
   if (auto* s = e.system<AdsSdkState>()) return *s;
-  return e.addSystem(std::make_unique<AdsSdkState>());
+  AdsSdkState& created = e.addSystem(std::make_unique<AdsSdkState>());
+  // The SDK's app-state notifier follows the platform: the window's focus is the app's foreground.
+  // Both live and die with the engine, so the listener is never removed.
+  eng::Application::state().focusChanged.add([](bool focused) {
+    AppStateNotifier::notify(focused ? AppState::Foreground : AppState::Background);
+  });
+  return created;
 }
 
 AdsSdkState* AdsSdk::existingState() {

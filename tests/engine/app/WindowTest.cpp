@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowedLoop.h"
 #include "engine/render/Camera.h"
@@ -278,6 +279,26 @@ TEST_F(WindowTest, EventsReachListenersAndClosingEndsTheLoopWithSettingsSaved) {
   EXPECT_EQ(loop.run(), 3);
   EXPECT_TRUE(window->closeRequested());
   EXPECT_NE(balsa::test::readFile(data / "settings.json").find("MARK"), std::string::npos);
+}
+
+TEST_F(WindowTest, TheWindowsFocusIsTheAppsForeground) {
+  // The window system's own focus events for the new window come first.
+  for (int i = 0; i < 20; ++i) {
+    window->pumpEvents();
+    SDL_Delay(10);
+  }
+  std::vector<bool> heard;
+  eng::Application::state().focusChanged.add([&](bool focused) { heard.push_back(focused); });
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(window->sdlWindow());
+    SDL_PushEvent(&e);
+    window->pumpEvents();
+    EXPECT_EQ(eng::Application::isFocused(), event == SDL_WINDOWEVENT_FOCUS_GAINED);
+  }
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WindowTest, ScreenFollowsTheWindowAndFullscreenToggles) {
