@@ -96,4 +96,31 @@ void AdsSdk::post(float realSeconds, std::function<void()> fn) {
   e.routines().start(afterRealtime(realSeconds, std::move(fn)), kSdkOwner, "the advertising SDK", e.clock());
 }
 
+std::optional<AdsSdkControls> AdsSdkControls::forMode(std::string_view mode) {
+  AdsSdkControls c;
+  if (mode == "fill") return c;
+  if (mode == "no-fill") {
+    for (AdKindControls& kind : c.kinds) kind.load = AdKindControls::LoadAnswer::Error;
+    return c;
+  }
+  if (mode == "fail-open") {
+    for (AdKindControls& kind : c.kinds) kind.failToShow = true;
+    return c;
+  }
+  if (mode == "slow") {
+    c.startDelay = 3;
+    for (AdKindControls& kind : c.kinds) {
+      kind.loadDelay = 8;
+      kind.showDelay = 2;
+    }
+    return c;
+  }
+  return std::nullopt;
+}
+
+void AdsSdkControls::closedByThePlayer(float rewardSeconds) {
+  for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) (*this)[kind].autoClose = -1;
+  (*this)[AdKind::Rewarded].rewardAfter = rewardSeconds;
+}
+
 }  // namespace sdk::ads
