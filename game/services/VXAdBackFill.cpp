@@ -124,7 +124,8 @@ eng::Routine VXAdBackFill::DownloadBackFill() {
   eng::Settings& store = eng::settings();
   if (!store.hasKey(kStoredConfig)) {
     store.setString(kStoredConfig, VXAdBackFillConfig::trim(VXAdBackFillConfig::fromAdConfig(adConfig()).toText()));
-    store.save();
+    // A store without a file (no data folder) stays in memory.
+    if (!store.file().empty()) store.save();
   }
   std::string text = store.getString(kStoredConfig, "");
   const std::string address = configAddress();

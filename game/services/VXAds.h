@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/VXInAppsCurrencyName.h"
 #include "game/services/VXAdMediation.h"
 
@@ -36,6 +37,10 @@ class VXAds : public eng::Behaviour {
   eng::Ref<eng::Canvas> interstitialCanvas;
   eng::Ref<eng::Button> interstitialCloseButton;
   eng::Ref<eng::Image> interstitialClock;
+  // The house interstitial's heading (the network and the ad kind) and its close or reward countdown,
+  // written by the house network while its ad shows.
+  eng::Ref<eng::Text> interstitialTitle;
+  eng::Ref<eng::Text> interstitialCountdown;
   // One per store target, each named after a VXPlatformTarget member.
   std::vector<eng::Ref<eng::GameObject>> storeButtons;
 
