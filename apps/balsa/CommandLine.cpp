@@ -22,7 +22,7 @@ std::string usageText() {
          "  --seed N                seed of the global random source\n"
          "  --scene NAME            start by loading that scene (through the loading scene)\n"
          "  --device mobile|desktop the device the game presents itself as (default mobile)\n"
-         "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
+         "  --screenshot T FILE     after T seconds (paused time included), save the window as a PNG\n"
          "  --input FILE            replay scripted input from FILE\n"
          "  --size WxH              screen size in pixels (headless default 1280x720)\n"
          "  --ads MODE              the stand-in ads: fill (default), no-fill, fail-open or slow\n"
