@@ -33,6 +33,7 @@
 #include "game/services/VXToolsMediationNetworkTest.h"
 #include "game/services/VXToolsMediationTest.h"
 #include "game/services/VXToolsTest.h"
+#include "game/shell/VXCanvasResizer.h"
 #include "game/shell/VXSceneManagementListener.h"
 
 namespace content {
@@ -231,7 +232,8 @@ void buildPlay(eng::RectTransform& main, VXToolsTest& tools) {
 }
 
 void buildMediation(eng::RectTransform& main) {
-  eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {0, -220}, {0.5f, 0.5f});
+  // Right of the catalogue list, left of the action column.
+  eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {40, -220}, {0.5f, 0.5f});
   image(panel, kPanel);
   eng::RectTransform& group = stretch(panel, "MediationGroup");
   auto& layout = group.gameObject().addComponent<eng::VerticalLayoutGroup>();
@@ -259,6 +261,8 @@ void buildToolsTestScene(eng::Scene& scene) {
   scaler.setMatchWidthOrHeight(0.5f);
   eng::RectTransform& main = stretch(canvas, "CanvasMain");
   tools.canvasMainRectTransform = main;
+  // The content moves down under a banner while one shows.
+  canvasObject.addComponent<VXCanvasResizer>();
   tools.InAppPurchaseScrollContent = buildCatalogue(main).gameObject();
   tools.menuButtonItemModel = std::make_shared<const eng::Prefab>("MenuButtonItem", &buildItemModel);
   buildActions(main, tools);

@@ -200,6 +200,18 @@ TEST_F(ToolsTestSceneTest, NetworkNamesFitTheirCellsAndNothingInTheRowsOverlaps)
   }
 }
 
+TEST_F(ToolsTestSceneTest, TheSceneMovesDownUnderTheSdkBannerAndBackWhenItHides) {
+  VXToolsTest& test = open();
+  VXToolsMediationNetworkTest& sdkRow = *rows()[0];
+  rowButton(sdkRow, "Banner").press();
+  frames(3);
+  ASSERT_GT(VXTools::existing()->getComponent<VXAds>()->bannerHeight, 0);
+  EXPECT_LT(test.canvasMainRectTransform->offsetMax().y, 0) << "the banner covers nothing of the scene";
+  rowButton(sdkRow, "Banner").press();
+  frames(3);
+  EXPECT_EQ(test.canvasMainRectTransform->offsetMax().y, 0);
+}
+
 TEST_F(ToolsTestSceneTest, TheRewardedButtonShowsTheFacadesAdAndShowsItsCompletion) {
   VXToolsTest& test = open();
   buttonNamed("ButtonShowFullScreenAd").press();
