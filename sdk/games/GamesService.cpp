@@ -50,6 +50,8 @@ void GamesService::answer(std::function<void()> fn) {
 bool GamesService::finishSignIn() {
   if (controls.signInSucceeds) signedIn_ = true;
   if (debugLog_) eng::log::info(std::string("[GamesService] sign-in ") + (signedIn_ ? "succeeded" : "failed"));
+  // The stand-in's account picker: what a player would see, told in the log.
+  if (signedIn_) eng::log::info("[GamesService] signed in as " + controls.player.name + " (" + controls.player.id + ")");
   return signedIn_;
 }
 
@@ -146,9 +148,15 @@ void GamesService::loadPlayerStats(std::function<void(int, const PlayerStats&)> 
   });
 }
 
-void GamesService::showLeaderboardUI() { shownScreens_.push_back("ALL"); }
+void GamesService::showLeaderboardUI() {
+  shownScreens_.push_back("ALL");
+  eng::log::info("[GamesService] leaderboard screen: all leaderboards");
+}
 
-void GamesService::showLeaderboardUI(const std::string& leaderboardId) { shownScreens_.push_back(leaderboardId); }
+void GamesService::showLeaderboardUI(const std::string& leaderboardId) {
+  shownScreens_.push_back(leaderboardId);
+  eng::log::info("[GamesService] leaderboard screen: " + leaderboardId);
+}
 
 std::string GamesService::formatFlightTime(std::int64_t seconds) {
   if (seconds < 0) seconds = 0;
