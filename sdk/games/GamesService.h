@@ -70,7 +70,8 @@ class GamesService : public eng::EngineSystem {
   // 1 while signed out.
   void loadPlayerStats(std::function<void(int status, const PlayerStats&)> done);
 
-  // The service's screens; the stand-in only records them ("ALL" or the board's id).
+  // The service's screens: the stand-in records them ("ALL" or the board's id) and draws them
+  // (LeaderboardScreen) with the stored entries.
   void showLeaderboardUI();
   void showLeaderboardUI(const std::string& leaderboardId);
   const std::vector<std::string>& shownScreens() const { return shownScreens_; }
@@ -94,6 +95,8 @@ class GamesService : public eng::EngineSystem {
   };
 
   void answer(std::function<void()> fn);
+  std::string playerName(const std::string& id) const;
+  std::vector<std::string> screenLines(const std::string& leaderboardId) const;
   bool finishSignIn();
   void loadStore();
   void saveStore() const;
