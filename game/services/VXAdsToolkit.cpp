@@ -104,6 +104,14 @@ eng::GameObject& cornerButton(eng::RectTransform& parent, const std::string& nam
   return rect.gameObject();
 }
 
+// The first character of `text`, a whole UTF-8 sequence.
+std::string initial(const std::string& text) {
+  if (text.empty()) return {};
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return text.substr(0, length);
+}
+
 std::string houseGameName(const VXTools& tools) {
   return tools.buildConfig ? tools.buildConfig->GetAdConfig().BACKFILL_GAME_NAME : std::string();
 }
@@ -167,6 +175,8 @@ void buildHouseInterstitial(eng::GameObject& root, VXAds& ads, VXAdBackFill& con
   icon.setSizeDelta(kIconSize);
   icon.setAnchoredPosition({120, (kFooterHeight - kIconSize.y) / 2});
   fill(icon, kIconPlaceholder);
+  // The placeholder icon: the advertised game's initial.
+  words(stretch(icon.addChild("Interstitial icon initial")), initial(gameName), 72, kWhite);
   content.backFillIcon = &fill(stretch(icon.addChild("Interstitial icon picture")), kEmptySlot);
   content.backFillGameName = &words(box(area, "Interstitial game name", {0, 0}, {1, 0},
                                         {120 + kIconSize.x + 40, 0}, {-120, kFooterHeight}),
@@ -180,7 +190,7 @@ void buildHouseInterstitial(eng::GameObject& root, VXAds& ads, VXAdBackFill& con
   clock.setPivot({1, 0.5f});
   clock.setSizeDelta(kClockSize);
   clock.setAnchoredPosition({-40, 0});
-  eng::Image& dial = fill(clock, kWhite);
+  eng::Image& dial = fill(clock, kDimWhite);
   dial.setType(eng::Image::Type::Filled);
   dial.setFillMethod(eng::Image::FillMethod::Radial360);
   dial.setFillAmount(0);

@@ -56,7 +56,8 @@ class HouseAdServer {
       ++icons;
       res.set_content(pngBytes(2), "image/png");
     });
-    r.Get("/banner.png", [](const httplib::Request&, httplib::Response& res) {
+    r.Get("/banner.png", [this](const httplib::Request&, httplib::Response& res) {
+      ++banners;
       res.set_content("<html>not a picture</html>", "image/png");
     });
     r.Get("/to-plain.png", [this](const httplib::Request&, httplib::Response& res) {
@@ -68,6 +69,7 @@ class HouseAdServer {
 
   std::atomic<int> configs{0};
   std::atomic<int> icons{0};
+  std::atomic<int> banners{0};
   std::string text;       // set before the first request
   std::string plainBase;  // where /to-plain.png sends the client
 
@@ -172,7 +174,8 @@ TEST_F(VXAdBackFillTest, ANewTextFetchesItsPicturesOnceAndRefusesOneThatIsNoPict
   EXPECT_FALSE(ad.bannerImage->sprite());
   EXPECT_FALSE(ad.backFillImage->sprite()) << "an empty address downloads nothing";
 
-  // The next run: the same text, so nothing is downloaded and the slots keep their own pictures.
+  // The next run: the same text, so nothing is downloaded (the failed picture is not tried again) and
+  // the slots keep their own pictures.
   eng::settings().save();
   nextRun();
   eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
@@ -180,6 +183,7 @@ TEST_F(VXAdBackFillTest, ANewTextFetchesItsPicturesOnceAndRefusesOneThatIsNoPict
   EXPECT_FALSE(again.hasNewConfig);
   EXPECT_EQ(live.configs, 2);
   EXPECT_EQ(live.icons, 1);
+  EXPECT_EQ(live.banners, 1);
   EXPECT_FALSE(again.backFillIcon->sprite());
 }
 
