@@ -35,7 +35,7 @@ constexpr eng::Color kBackdrop{0.05f, 0.08f, 0.11f, 0.97f};
 constexpr eng::Color kHouseHeader{0.18f, 0.5f, 0.33f, 1};
 constexpr eng::Color kPlaceholder{0.12f, 0.2f, 0.3f, 1};
 constexpr eng::Color kIconPlaceholder{0.2f, 0.3f, 0.45f, 1};
-constexpr eng::Color kCloseColour{0.1f, 0.1f, 0.1f, 0.85f};
+constexpr eng::Color kCloseColour{0.1f, 0.12f, 0.12f, 1};  // opaque: it covers the full clock
 constexpr eng::Color kHouseBanner{0.16f, 0.42f, 0.28f, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kDimWhite{0.8f, 0.85f, 0.9f, 1};
