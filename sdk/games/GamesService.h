@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/GameObject.h"
 #include "sdk/games/GamesServiceControls.h"
 #include "sdk/games/LeaderboardScore.h"
 #include "sdk/games/PlayerProfile.h"
@@ -86,6 +88,9 @@ class GamesService : public eng::EngineSystem {
   int pendingAnswers() const { return pending_; }
 
   const std::filesystem::path& storeFile() const { return storeFile_; }
+
+  // The object of the service's drawn screen (LeaderboardScreen), once made.
+  eng::Ref<eng::GameObject> screen;
 
  private:
   struct StoredScore {

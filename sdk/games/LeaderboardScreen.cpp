@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/games/GamesService.h"
 
 namespace sdk::games {
 namespace {
@@ -58,8 +59,8 @@ eng::Text& words(eng::RectTransform& rt, float size, eng::TextAnchor alignment) 
 
 LeaderboardScreen* LeaderboardScreen::existing() {
   eng::Engine* engine = eng::Engine::tryCurrent();
-  if (!engine) return nullptr;
-  eng::GameObject* root = eng::GameObject::find(kObjectName);
+  GamesService* service = engine ? engine->system<GamesService>() : nullptr;
+  eng::GameObject* root = service ? service->screen.get() : nullptr;
   return root ? root->getComponent<LeaderboardScreen>() : nullptr;
 }
 
@@ -70,6 +71,7 @@ LeaderboardScreen& LeaderboardScreen::show(const std::string& heading, const std
     eng::dontDestroyOnLoad(root);
     screen = &root.addComponent<LeaderboardScreen>();
     screen->build();
+    GamesService::instance().screen = root;
   }
   if (eng::Text* t = screen->heading_.get()) t->setText(heading);
   for (std::size_t i = 0; i < screen->lines_.size(); ++i) {
