@@ -16,7 +16,7 @@ packages=(
   libxxhash-dev
   nlohmann-json3-dev
   libimgui-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev libssl-dev
   xvfb xauth
 )
 

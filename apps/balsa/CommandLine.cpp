@@ -1,6 +1,13 @@
 #include "apps/balsa/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/core/TextFormat.h"
+#include "sdk/ads/AdsSdkControls.h"
+#include "sdk/consent/ConsentControls.h"
+#include "sdk/games/GamesServiceControls.h"
 
 namespace balsa {
 
@@ -15,9 +22,12 @@ std::string usageText() {
          "  --seed N                seed of the global random source\n"
          "  --scene NAME            start by loading that scene (through the loading scene)\n"
          "  --device mobile|desktop the device the game presents itself as (default mobile)\n"
-         "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
+         "  --screenshot T FILE     after T seconds (paused time included), save the window as a PNG\n"
          "  --input FILE            replay scripted input from FILE\n"
          "  --size WxH              screen size in pixels (headless default 1280x720)\n"
+         "  --ads MODE              the stand-in ads: fill (default), no-fill, fail-open or slow\n"
+         "  --consent MODE          the stand-in consent: ask (default), not-required, refuse or fail\n"
+         "  --signin MODE           the stand-in games service's sign-in: ok (default) or fail\n"
          "  --help                  show this text\n";
 }
 
@@ -33,6 +43,18 @@ bool parseSize(const std::string& text, int& width, int& height) {
   width = *w;
   height = *h;
   return true;
+}
+
+template <std::size_t N>
+bool oneOf(const std::string& value, const std::array<std::string_view, N>& modes) {
+  return std::find(modes.begin(), modes.end(), value) != modes.end();
+}
+
+template <std::size_t N>
+std::string listed(const std::array<std::string_view, N>& modes) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) text += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(modes[i]);
+  return text;
 }
 
 }  // namespace
@@ -143,6 +165,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         bad(*v, "a size WxH (each side 1 to 16384)");
         return r;
       }
+    } else if (a == "--ads" || a == "--consent" || a == "--signin") {
+      auto v = value("a mode");
+      if (!v) return r;
+      const bool ads = a == "--ads", consent = a == "--consent";
+      const bool known = ads ? oneOf(*v, sdk::ads::kAdsModes)
+                             : consent ? oneOf(*v, sdk::consent::kConsentModes) : oneOf(*v, sdk::games::kSignInModes);
+      if (!known) {
+        const std::string modes = ads ? listed(sdk::ads::kAdsModes)
+                                      : consent ? listed(sdk::consent::kConsentModes) : listed(sdk::games::kSignInModes);
+        r.error = "option " + a + ": '" + *v + "' is not a mode (" + modes + ")";
+        return r;
+      }
+      (ads ? o.adsMode : consent ? o.consentMode : o.signInMode) = *v;
     } else {
       r.error = "unknown option " + a;
       return r;

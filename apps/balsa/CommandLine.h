@@ -21,6 +21,10 @@ struct Options {
   std::string inputFile;      // empty: no scripted input
   int screenWidth = 0;        // 0: the default screen size
   int screenHeight = 0;
+  // How the stand-in SDKs answer (empty: their defaults); one of the modes each SDK lists.
+  std::string adsMode;      // --ads fill|no-fill|fail-open|slow
+  std::string consentMode;  // --consent ask|not-required|refuse|fail
+  std::string signInMode;   // --signin ok|fail
   bool help = false;
 };
 

@@ -27,6 +27,29 @@
 #include "game/shell/VXAssetBundle.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/consent/ConsentInformation.h"
+#include "sdk/games/GamesService.h"
+
+namespace {
+
+// Seconds a player watches a rewarded stand-in ad before its reward is earned.
+constexpr float kRewardSeconds = 5;
+
+// The stand-in SDKs answer as the operator asked. In a window a player closes every full-screen ad
+// (and waits out a rewarded ad's countdown); headless, ads close themselves after a second, so an
+// unattended run goes on.
+void steerStandIns(const balsa::Options& opt, bool windowed) {
+  sdk::ads::AdsSdkControls& ads = sdk::ads::AdsSdk::controls();
+  if (!opt.adsMode.empty()) ads = *sdk::ads::AdsSdkControls::forMode(opt.adsMode);
+  if (windowed) ads.closedByThePlayer(kRewardSeconds);
+  if (!opt.consentMode.empty())
+    sdk::consent::ConsentInformation::controls() = *sdk::consent::ConsentControls::forMode(opt.consentMode);
+  if (!opt.signInMode.empty())
+    sdk::games::GamesService::instance().controls = *sdk::games::GamesServiceControls::forMode(opt.signInMode);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -91,6 +114,7 @@ int main(int argc, char** argv) {
   VXAssetBundle::InitializeOnLoad();
   // Only a windowed game hands addresses to the desktop; headless runs log and record them.
   if (window) eng::Application::state().urlOpener = &eng::Application::systemUrlOpener;
+  steerStandIns(opt, window != nullptr);
   eng::DebugGui::current();  // the debug GUI pass of every frame (nothing draws it headless)
   eng::UiOverlay::install();  // canvases and the debug GUI are drawn after the cameras
   if (window) {

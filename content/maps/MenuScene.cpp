@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/maps/MenuServices.h"
 #include "content/session/ControllerConfigPanel.h"
 #include "content/ui/UiBlocks.h"
 #include "engine/core/AnimationCurve.h"
@@ -443,6 +444,7 @@ void buildMenuScene(eng::Scene& scene) {
   MissionCard& freeFlight = buildMissions(menu);
   buildMaps(menu, freeFlight);
   buildSideButtons(menu);
+  buildMenuServices(*menu.canvas);
   // Last, so the mission panel covers the rest of the menu while it is open.
   menu.controller->missionGroup->transform().setAsLastSibling();
   menu.controller->missionGroup->setActive(false);

@@ -33,6 +33,7 @@
 #include "game/services/VXToolsMediationNetworkTest.h"
 #include "game/services/VXToolsMediationTest.h"
 #include "game/services/VXToolsTest.h"
+#include "game/shell/VXCanvasResizer.h"
 #include "game/shell/VXSceneManagementListener.h"
 
 namespace content {
@@ -54,8 +55,12 @@ constexpr Vector2 kActionSize{360, 72};
 constexpr float kActionSpacing = 84;
 constexpr Vector2 kListSize{560, 720};
 constexpr float kItemHeight = 70;
-constexpr Vector2 kRowSize{760, 70};
-constexpr Vector2 kRowButtonSize{150, 56};
+// A network row: its name on a line of its own across the row, the three buttons below it, so a long
+// name ("VXTools (VXAdNetwork_Corvanta)") is never cut or covered.
+constexpr Vector2 kRowSize{760, 116};
+constexpr Vector2 kRowNameSize{720, 44};
+constexpr Vector2 kRowButtonSize{220, 52};
+constexpr float kRowButtonPitch = 240;
 
 // World units: the cubes in a row in front of the camera.
 constexpr std::array kCubeX{-3.0f, -1.0f, 1.0f, 3.0f};
@@ -120,7 +125,9 @@ std::unique_ptr<eng::GameObject> buildNetworkRow() {
   rt.setSizeDelta(kRowSize);
   image(rt, kPanel);
   auto& row = root->addComponent<VXToolsMediationNetworkTest>();
-  row.networkName = &label(place(rt, "NetworkName", {280, 56}, {150, 0}, {0, 0.5f}), "", 22);
+  eng::Text& name = label(place(rt, "NetworkName", kRowNameSize, {0, -kRowNameSize.y / 2 - 6}, {0.5f, 1}), "", 24);
+  name.setAlignment(eng::TextAnchor::MiddleLeft);
+  row.networkName = &name;
   struct Action {
     const char* name;
     float x;
@@ -128,13 +135,14 @@ std::unique_ptr<eng::GameObject> buildNetworkRow() {
     void (VXToolsMediationNetworkTest::*call)();
   };
   const std::array actions{
-      Action{"Interstitial", -410, &VXToolsMediationNetworkTest::interstitialButton,
+      Action{"Interstitial", -kRowButtonPitch, &VXToolsMediationNetworkTest::interstitialButton,
              &VXToolsMediationNetworkTest::ShowInterstitial},
-      Action{"Rewarded", -250, &VXToolsMediationNetworkTest::rewardedButton, &VXToolsMediationNetworkTest::ShowRewarded},
-      Action{"Banner", -90, &VXToolsMediationNetworkTest::bannerbutton, &VXToolsMediationNetworkTest::ShowHideBanner},
+      Action{"Rewarded", 0, &VXToolsMediationNetworkTest::rewardedButton, &VXToolsMediationNetworkTest::ShowRewarded},
+      Action{"Banner", kRowButtonPitch, &VXToolsMediationNetworkTest::bannerbutton,
+             &VXToolsMediationNetworkTest::ShowHideBanner},
   };
   for (const Action& a : actions) {
-    eng::Button& b = button(place(rt, a.name, kRowButtonSize, {a.x, 0}, {1, 0.5f}), a.name, 22);
+    eng::Button& b = button(place(rt, a.name, kRowButtonSize, {a.x, kRowButtonSize.y / 2 + 10}, {0.5f, 0}), a.name, 22);
     row.*a.field = b;
     onClick(b, row, [call = a.call](VXToolsMediationNetworkTest& r) { (r.*call)(); });
   }
@@ -224,7 +232,8 @@ void buildPlay(eng::RectTransform& main, VXToolsTest& tools) {
 }
 
 void buildMediation(eng::RectTransform& main) {
-  eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {0, -220}, {0.5f, 0.5f});
+  // Right of the catalogue list, left of the action column.
+  eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {40, -220}, {0.5f, 0.5f});
   image(panel, kPanel);
   eng::RectTransform& group = stretch(panel, "MediationGroup");
   auto& layout = group.gameObject().addComponent<eng::VerticalLayoutGroup>();
@@ -252,6 +261,8 @@ void buildToolsTestScene(eng::Scene& scene) {
   scaler.setMatchWidthOrHeight(0.5f);
   eng::RectTransform& main = stretch(canvas, "CanvasMain");
   tools.canvasMainRectTransform = main;
+  // The content moves down under a banner while one shows.
+  canvasObject.addComponent<VXCanvasResizer>();
   tools.InAppPurchaseScrollContent = buildCatalogue(main).gameObject();
   tools.menuButtonItemModel = std::make_shared<const eng::Prefab>("MenuButtonItem", &buildItemModel);
   buildActions(main, tools);

@@ -37,6 +37,15 @@ std::filesystem::path Application::persistentDataPath() { return Engine::current
 std::filesystem::path Application::streamingAssetsPath() { return Engine::current().config().streamingAssetsDir; }
 void Application::quit() { Engine::current().requestQuit(); }
 
+bool Application::isFocused() { return state().focused; }
+
+void Application::setFocused(bool focused) {
+  ApplicationState& s = state();
+  if (s.focused == focused) return;
+  s.focused = focused;
+  s.focusChanged.invoke(focused);
+}
+
 ThreadPriority Application::backgroundLoadingPriority() { return state().backgroundLoadingPriority; }
 void Application::setBackgroundLoadingPriority(ThreadPriority priority) {
   state().backgroundLoadingPriority = priority;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/EngineSystem.h"
 
 namespace eng {
@@ -31,6 +32,11 @@ class ApplicationState : public EngineSystem {
   std::function<bool(const std::string&)> urlOpener;
   // Every address openURL accepted, oldest first, whether or not an opener was installed.
   std::vector<std::string> openedUrls;
+  // The app is in front of the player: its window has the input focus (true from the start; a
+  // headless run never loses it).
+  bool focused = true;
+  // Raised with the new value each time `focused` changes, on the main thread.
+  Event<bool> focusChanged;
 };
 
 class Application {
@@ -61,6 +67,10 @@ class Application {
   static bool systemUrlOpener(const std::string& url);
   // Ends the main loop after the present frame; the settings are saved on the way out.
   static void quit();
+  static bool isFocused();
+  // The platform layer reports the window gaining (true) or losing (false) the input focus; the
+  // listeners of focusChanged hear real changes only.
+  static void setFocused(bool focused);
 
   // The state of the running engine, created on first use.
   static ApplicationState& state();

@@ -136,6 +136,10 @@ void Window::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) refreshSize();
+      // The focus is what a phone calls the foreground: losing it sends the app to the background.
+      if ((e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
+          Engine::tryCurrent())
+        Application::setFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat == 0 &&

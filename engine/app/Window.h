@@ -1,8 +1,9 @@
 #pragma once
 // The game window: an SDL2 window with an OpenGL 3.3 core context (current on the thread that opened
 // it). It pumps SDL's events and hands every one of them to its listeners (input, debug GUI), keeps
-// the engine's Screen in step with its drawable size and fullscreen state, toggles fullscreen on F11
-// and Alt+Enter, and reports a close request.
+// the engine's Screen in step with its drawable size and fullscreen state, reports its input focus
+// to Application (gained: the app is in the foreground, lost: in the background), toggles fullscreen
+// on F11 and Alt+Enter, and reports a close request.
 //
 // One window at a time. Shut the engine down (or destroy it) before the window: the renderer releases
 // its GPU objects while the context still exists.

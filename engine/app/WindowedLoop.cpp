@@ -56,7 +56,7 @@ long WindowedLoop::run() {
     return true;
   };
   loop.afterFrame = [this, wantShot, &rs] {
-    if (wantShot && !screenshotWritten_ && !failed_ && engine_.time().time >= options_.screenshotTime - 1e-9) {
+    if (wantShot && !screenshotWritten_ && !failed_ && engine_.time().unscaledTime >= options_.screenshotTime - 1e-9) {
       screenshotWritten_ = writeScreenshot(rs.backend(), options_.screenshotFile);
       failed_ = !screenshotWritten_;
     }
@@ -66,7 +66,7 @@ long WindowedLoop::run() {
   // window's context is still current.
   const long frames = loop.run();
   if (wantShot && !screenshotWritten_ && !failed_)
-    log::warning("Screenshot: the run ended before " + std::to_string(options_.screenshotTime) + " s of game time");
+    log::warning("Screenshot: the run ended before " + std::to_string(options_.screenshotTime) + " s");
   return frames;
 }
 

@@ -2,7 +2,8 @@
 // Plays an engine in a window: installs the OpenGL renderer, then runs the main loop with the window
 // pumping events before each frame (a close request ends the loop, the engine shuts down and saves
 // its settings) and presenting after it. Optionally writes one screenshot of the back buffer once the
-// game time reaches a given moment, and goes on playing.
+// run's clock (unscaled time, the one the run's length is measured on) reaches a given moment, so a
+// paused game (a full-screen ad, the pause panel) can be pictured too, and goes on playing.
 
 #include <filesystem>
 
@@ -16,7 +17,7 @@ class Window;
 
 struct WindowedLoopOptions {
   MainLoopOptions loop;
-  double screenshotTime = -1.0;  // seconds of game time; < 0: no screenshot
+  double screenshotTime = -1.0;  // seconds of unscaled time since the start; < 0: no screenshot
   std::filesystem::path screenshotFile;
 };
 

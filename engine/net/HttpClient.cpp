@@ -14,6 +14,7 @@ struct HttpClient::Transfer {
   std::shared_ptr<HttpRequest> request;
   CURL* easy = nullptr;
   std::size_t maxBytes = 0;
+  bool httpsOnly = false;
   bool tooLarge = false;
 };
 
@@ -36,7 +37,9 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-bool allowedScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
+bool allowedScheme(const std::string& scheme, bool httpsOnly) {
+  return scheme == "https" || (!httpsOnly && scheme == "http");
+}
 
 }  // namespace
 
@@ -64,10 +67,11 @@ HttpClient::~HttpClient() {
 std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const HttpRequestSettings& settings) {
   auto request = std::make_shared<HttpRequest>(url);
   const std::string scheme = urlScheme(url);
-  if (!allowedScheme(scheme)) {
+  if (!allowedScheme(scheme, settings.httpsOnly)) {
+    const std::string allowed = settings.httpsOnly ? "only https" : "only http and https";
     request->complete(HttpError::BadUrl,
                       scheme.empty() ? "address has no scheme: '" + url + "'"
-                                     : "scheme not allowed: '" + scheme + "' (only http and https)",
+                                     : "scheme not allowed: '" + scheme + "' (" + allowed + ")",
                       0);
     return request;
   }
@@ -80,14 +84,18 @@ std::shared_ptr<HttpRequest> HttpClient::get(const std::string& url, const HttpR
   transfer->request = request;
   transfer->easy = easy;
   transfer->maxBytes = settings.maxResponseBytes;
+  transfer->httpsOnly = settings.httpsOnly;
 
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  const char* protocols = settings.httpsOnly ? "https" : "http,https";
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, settings.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // libcurl copies the text, so the path may change after the request starts.
+  if (!trustedCaFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCaFile_.c_str());
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxResponseBytes));
@@ -134,6 +142,7 @@ void HttpClient::finishTransfer(Transfer& transfer, int curlCode) {
   // Detach before finishing: a `completed` listener may start a new request.
   std::shared_ptr<HttpRequest> request = transfer.request;
   const bool tooLarge = transfer.tooLarge;
+  const bool httpsOnly = transfer.httpsOnly;
   const auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                [&](const auto& t) { return t.get() == &transfer; });
   if (it != transfers_.end()) transfers_.erase(it);
@@ -150,7 +159,7 @@ void HttpClient::finishTransfer(Transfer& transfer, int curlCode) {
     message = "request timed out";
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
     error = HttpError::BadUrl;
-    message = "scheme not allowed (only http and https)";
+    message = httpsOnly ? "scheme not allowed (only https)" : "scheme not allowed (only http and https)";
   } else if (code != CURLE_OK) {
     error = HttpError::Network;
     message = curl_easy_strerror(code);

@@ -3,6 +3,7 @@
 // every request finishes on the main thread. TLS peers and host names are always verified; only
 // http and https are spoken (redirects included).
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ class HttpClient : public EngineSystem {
   // Starts a GET. A refused address comes back already finished with BadUrl.
   std::shared_ptr<HttpRequest> get(const std::string& url, const HttpRequestSettings& settings = {});
 
+  // Trusts the authorities in this PEM file instead of the system's, for the requests started after
+  // the call; empty goes back to the system's. Peers and host names are verified either way. Tests
+  // use it to trust the authority of their local HTTPS server; the game never sets it.
+  void setTrustedCaFile(std::filesystem::path file) { trustedCaFile_ = std::move(file); }
+  const std::filesystem::path& trustedCaFile() const { return trustedCaFile_; }
+
   // Advances transfers and finishes the ones that ended. Never blocks.
   void poll();
   // Sleeps until a transfer has activity or `maxWaitMs` passed; for headless tools and tests.
@@ -38,6 +45,7 @@ class HttpClient : public EngineSystem {
   void finishTransfer(Transfer& transfer, int curlCode);
 
   void* multi_ = nullptr;  // CURLM*, kept opaque so libcurl stays out of this header
+  std::filesystem::path trustedCaFile_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

@@ -14,13 +14,15 @@ struct HttpRequestSettings {
   long timeoutMs = 15000;
   // Bodies larger than this are refused (the transfer is aborted as soon as it is known).
   std::size_t maxResponseBytes = 8u * 1024u * 1024u;
-  // Redirects followed; each target must still be http or https.
+  // Redirects followed; each target must still be http or https (https only with httpsOnly).
   long maxRedirects = 5;
+  // Speak https alone: an http address, or a redirect to one, is refused (BadUrl).
+  bool httpsOnly = false;
 };
 
 enum class HttpError {
   None,
-  BadUrl,         // empty, or a scheme other than http and https
+  BadUrl,         // empty, or a scheme other than http and https (https alone when asked)
   Network,        // resolve, connect, TLS or transfer failure
   Timeout,
   TooLarge,

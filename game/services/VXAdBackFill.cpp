@@ -1,11 +1,12 @@
 #include "game/services/VXAdBackFill.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
-#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Color.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Png.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Sprite.h"
+#include "game/services/BackgroundWork.h"
 #include "game/services/VXAdBackFillConfig.h"
 #include "game/shell/VXBuildConfig.h"
 #include "game/shell/VXTools.h"
@@ -32,6 +34,57 @@ std::shared_ptr<const VXBuildConfig> buildConfig() {
   return nullptr;
 }
 
+eng::HttpRequestSettings downloadSettings(std::size_t maxBytes) {
+  eng::HttpRequestSettings settings;
+  settings.maxResponseBytes = maxBytes;
+  settings.httpsOnly = true;
+  return settings;
+}
+
+eng::png::DecodeLimits pictureLimits() {
+  eng::png::DecodeLimits limits;
+  limits.maxBytes = VXAdBackFill::kMaxImageBytes;
+  limits.maxDimension = VXAdBackFill::kMaxImageSide;
+  return limits;
+}
+
+// Worker thread: the downloaded bytes checked as a picture, re-encoded and written to `file`. The
+// error's text, or empty on success.
+std::string storePicture(const std::string& bytes, const std::string& url, const std::filesystem::path& file) {
+  const std::optional<eng::png::Image> image = eng::png::decode(bytes, pictureLimits());
+  if (!image) return "the picture at " + url + " is not a PNG within the limits";
+  const std::optional<std::string> png = eng::png::encode(*image);
+  if (!png) return "the picture could not be encoded";
+  if (!eng::files::ensureDirectory(file.parent_path()) || !eng::files::atomicWrite(file, *png))
+    return "cannot write " + file.string();
+  return {};
+}
+
+// A cached picture read back, its rows bottom to top as textures hold them.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<eng::Color32> pixels;
+};
+
+// Worker thread: a cached picture read and decoded; nullopt when it is missing or unreadable.
+std::optional<Picture> readPicture(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = eng::files::readAll(file, VXAdBackFill::kMaxImageBytes * 2);
+  if (!bytes) return std::nullopt;
+  const std::optional<eng::png::Image> image = eng::png::decode(*bytes, pictureLimits());
+  if (!image) return std::nullopt;
+  Picture picture{image->width, image->height, {}};
+  const auto w = static_cast<std::size_t>(image->width);
+  const auto h = static_cast<std::size_t>(image->height);
+  picture.pixels.resize(w * h);
+  for (std::size_t row = 0; row < h; ++row) {
+    const std::uint8_t* src = image->rgba.data() + row * w * 4;
+    eng::Color32* dst = picture.pixels.data() + (h - 1 - row) * w;
+    for (std::size_t x = 0; x < w; ++x) dst[x] = {src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]};
+  }
+  return picture;
+}
+
 }  // namespace
 
 VXAdConfig VXAdBackFill::adConfig() {
@@ -40,7 +93,12 @@ VXAdConfig VXAdBackFill::adConfig() {
 }
 
 std::string VXAdBackFill::configAddress() {
-  const std::string server = VXAdBackFillConfig::trim(eng::settings().getString(kServerSetting, ""));
+  const std::string setting = eng::settings().getString(kServerSetting, "");
+  std::string why;
+  const std::string server = VXAdBackFillConfig::serverBase(setting, &why);
+  if (!why.empty())
+    eng::log::warning(std::string("[VXAdBackFill] refusing the house-ad server ") + kServerSetting + " \"" +
+                      eng::text::trim(setting) + "\": " + why + "; nothing is fetched");
   const std::shared_ptr<const VXBuildConfig> config = buildConfig();
   if (server.empty() || !config) return {};
   return server + eng::text::enumName(config->GameConfig.BUILD_PLATFORM) + "/" + config->GameConfig.BUNDLE_ID +
@@ -66,16 +124,24 @@ eng::Routine VXAdBackFill::DownloadBackFill() {
   eng::Settings& store = eng::settings();
   if (!store.hasKey(kStoredConfig)) {
     store.setString(kStoredConfig, VXAdBackFillConfig::trim(VXAdBackFillConfig::fromAdConfig(adConfig()).toText()));
-    store.save();
+    // A store without a file (no data folder) stays in memory.
+    if (!store.file().empty()) store.save();
   }
   std::string text = store.getString(kStoredConfig, "");
   const std::string address = configAddress();
   if (!address.empty()) {
-    eng::HttpRequestSettings limits;
-    limits.maxResponseBytes = kMaxConfigBytes;
-    const std::shared_ptr<eng::HttpRequest> request = httpClient().get(address, limits);
+    const std::shared_ptr<eng::HttpRequest> request = httpClient().get(address, downloadSettings(kMaxConfigBytes));
     co_await request;
-    if (request->succeeded()) text = request->body();
+    std::string why;
+    if (!request->succeeded()) {
+      if (request->error() == eng::HttpError::BadUrl)
+        eng::log::warning("[VXAdBackFill] " + address + ": " + request->errorMessage());
+    } else if (!VXAdBackFillConfig::isAcceptableText(request->body(), &why)) {
+      // The store cannot keep such a text unchanged: it would never match again and fetch every start.
+      eng::log::warning("[VXAdBackFill] refusing the house-ad text from " + address + ": " + why);
+    } else {
+      text = request->body();
+    }
   }
   co_await LoadBackFillConfig(VXAdBackFillConfig::trim(text));
 }
@@ -99,35 +165,42 @@ eng::Routine VXAdBackFill::LoadBackFillConfig(std::string newConfig) {
 }
 
 eng::Routine VXAdBackFill::DownloadTexture(std::string url, std::string fileName) {
-  eng::HttpRequestSettings limits;
-  limits.maxResponseBytes = kMaxImageBytes;
-  const std::shared_ptr<eng::HttpRequest> request = httpClient().get(url, limits);
+  const std::shared_ptr<eng::HttpRequest> request = httpClient().get(url, downloadSettings(kMaxImageBytes));
   co_await request;
-  if (!request->succeeded()) co_return;
-  try {
-    eng::png::DecodeLimits decodeLimits;
-    decodeLimits.maxBytes = kMaxImageBytes;
-    decodeLimits.maxDimension = kMaxImageSide;
-    const std::optional<eng::png::Image> image = eng::png::decode(request->body(), decodeLimits);
-    if (!image) throw std::runtime_error("the picture at " + url + " is not a PNG within the limits");
-    const std::optional<std::string> png = eng::png::encode(*image);
-    if (!png) throw std::runtime_error("the picture could not be encoded");
-    const std::filesystem::path folder = cacheFolder();
-    if (!eng::files::ensureDirectory(folder) || !eng::files::atomicWrite(folder / (fileName + ".png"), *png))
-      throw std::runtime_error("cannot write " + (folder / (fileName + ".png")).string());
-  } catch (const std::exception& e) {
-    eng::log::error(std::string("[VXAdBackFill] Download Texture Error: ") + e.what());
+  if (!request->succeeded()) {
+    if (request->error() == eng::HttpError::BadUrl)
+      eng::log::warning("[VXAdBackFill] refusing the picture address " + url + ": " + request->errorMessage());
+    co_return;
   }
+  const std::filesystem::path folder = cacheFolder();
+  if (folder.empty()) {
+    eng::log::warning("[VXAdBackFill] no data folder: " + fileName + ".png is not cached");
+    co_return;
+  }
+  const std::filesystem::path file = folder / (fileName + ".png");
+  auto task = BackgroundWork::current().run<std::string>(
+      [bytes = std::move(request->bodyBuffer()), url, file] { return storePicture(bytes, url, file); });
+  co_await task;
+  const std::string error = task->error().empty() ? task->result() : task->error();
+  if (!error.empty()) eng::log::error("[VXAdBackFill] Download Texture Error: " + error);
 }
 
 eng::Routine VXAdBackFill::LoadPngToSprite(std::string fileName, eng::Ref<eng::Image> destination) {
-  co_await eng::nextFrame();  // a file read stands where a local texture request would wait
-  const std::optional<std::string> bytes = eng::files::readAll(cacheFolder() / fileName);
-  if (!bytes) co_return;
-  auto texture = std::make_shared<eng::Texture2D>();
-  if (!texture->loadImage(*bytes) || texture->width() <= 0) co_return;
+  const std::filesystem::path folder = cacheFolder();
+  if (folder.empty()) co_return;
+  auto task = BackgroundWork::current().run<std::optional<Picture>>(
+      [file = folder / fileName] { return readPicture(file); });
+  co_await task;
+  const std::optional<Picture>& picture = task->result();
+  if (!picture || picture->width <= 0) co_return;
+  auto texture = std::make_shared<eng::Texture2D>(picture->width, picture->height);
+  texture->setPixels32(picture->pixels);
+  texture->apply();
   texture->setName(fileName);
-  if (eng::Image* image = destination.get()) image->setSprite(eng::Sprite::create(texture, fileName));
+  if (eng::Image* image = destination.get()) {
+    image->setSprite(eng::Sprite::create(texture, fileName));
+    image->setColor(eng::Color::white());
+  }
 }
 
 void VXAdBackFill::OpenBackFillBanner() {

@@ -2,9 +2,18 @@
 // The house ad's content: the advertised game's name, icon, interstitial and banner pictures. The
 // configuration text comes from the house-ad server, is kept in the settings store ("BACKFILL_CONFIG")
 // and, when it changed, its pictures are downloaded and cached as PNG files in the data folder
-// ("BACKFILL_ICON_IMAGE_URL.png", ...). Downloads are checked before use: the text is read line by
-// line and only its picture addresses are taken; a picture must decode as a PNG within size limits,
-// and it is stored re-encoded, never as the bytes received.
+// ("BACKFILL_ICON_IMAGE_URL.png", ...); they are shown in the run that fetched them.
+//
+// Everything from outside is checked before use: the server setting must be an https address (an
+// http, file or malformed one is refused with the reason logged); every download is https alone,
+// redirects included; the text must be valid UTF-8 without NUL bytes and is read line by line for its
+// picture addresses only; a picture must decode as a PNG within size limits, and it is stored
+// re-encoded, never as the bytes received. Decoding, re-encoding and writing a picture (up to 2048 ×
+// 2048) run on a worker thread, so the frame loop goes on meanwhile. Without a data folder nothing is
+// cached (and nothing is written relative to the working folder).
+//
+// Its start routine runs when the component is first enabled: the toolkit model keeps it disabled
+// until the house network starts with the ads, so the text is fetched when the services start.
 
 #include <cstddef>
 #include <filesystem>
@@ -20,13 +29,15 @@
 class VXAdBackFill : public eng::Behaviour {
  public:
   static constexpr const char* kStoredConfig = "BACKFILL_CONFIG";
-  // The settings key of the house-ad server's base address (https, ending in "/"). No address is
-  // built in: without one the stored or default text is used and nothing is fetched.
+  // The settings key of the house-ad server's base address (https; a missing final "/" is added). No
+  // address is built in: without one the stored or default text is used and nothing is fetched.
   static constexpr const char* kServerSetting = "BACKFILL_SERVER_URL";
   static constexpr std::size_t kMaxConfigBytes = 16 * 1024;
   static constexpr std::size_t kMaxImageBytes = 4 * 1024 * 1024;
   static constexpr int kMaxImageSide = 2048;
 
+  // Picture slots. A slot shows nothing (it is fully transparent) until a picture is set on it, so a
+  // run without pictures shows the card's own placeholders rather than blank squares.
   eng::Ref<eng::Image> backFillIcon;
   eng::Ref<eng::Image> backFillImage;
   eng::Ref<eng::Image> bannerImage;
@@ -43,9 +54,10 @@ class VXAdBackFill : public eng::Behaviour {
   void OpenBackFillBanner();
 
   // The address the configuration text is fetched from: the server setting, the store target's name,
-  // "/", the bundle id, ".txt"; empty without a server setting.
+  // "/", the bundle id, ".txt"; empty without a server setting or with a refused one (the reason is
+  // logged).
   static std::string configAddress();
-  // The folder the pictures are cached in.
+  // The folder the pictures are cached in; empty when the run has no data folder.
   static std::filesystem::path cacheFolder();
 
   std::string typeName() const override { return "VXAdBackFill"; }

@@ -25,4 +25,12 @@ struct VXAdBackFillConfig {
 
   // Without surrounding blanks (spaces, tabs, carriage returns, line feeds).
   static std::string trim(std::string_view text);
+
+  // What a configuration text may hold: valid UTF-8 without NUL bytes (the settings store could not
+  // keep anything else unchanged). False, with the reason in `why`, otherwise.
+  static bool isAcceptableText(std::string_view text, std::string* why = nullptr);
+  // The house-ad server setting as a base address that ends in "/" (one is added when missing):
+  // https, a host, no user name, query or fragment, no blanks or control characters. Empty, with the
+  // reason in `why`, when it is refused; empty without a reason when the setting is blank.
+  static std::string serverBase(std::string_view setting, std::string* why = nullptr);
 };

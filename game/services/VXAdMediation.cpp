@@ -20,6 +20,9 @@ void VXAdMediation::AwakeCustom() {
     network->OnRewardedCompleted.add([self] {
       if (VXAdMediation* m = self.get()) m->VXAdMediation_OnRewardedCompleted();
     });
+    network->OnFullAdAborted.add([self] {
+      if (VXAdMediation* m = self.get()) m->VXAdMediation_OnFullAdAborted();
+    });
     network->OnRewardedAvailable.add([self](bool available) {
       if (VXAdMediation* m = self.get()) m->VXAdMediation_OnRewardedAvailable(available);
     });
@@ -68,6 +71,8 @@ void VXAdMediation::Hide(AdType kind) {
 }
 
 void VXAdMediation::VXAdMediation_OnRewardedCompleted() { giveUserReward = true; }
+
+void VXAdMediation::VXAdMediation_OnFullAdAborted() { OnFullAdAborted.invoke(); }
 
 void VXAdMediation::VXAdMediation_OnRewardedAvailable(bool available) { OnRewardedAvailable.invoke(available); }
 

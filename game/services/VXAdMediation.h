@@ -20,6 +20,8 @@ class VXAdMediation : public eng::Behaviour {
 
   std::vector<eng::Ref<VXAdNetwork>> adNetworks;  // priority order; empty until the start
   eng::Event<> OnRewardedCompleted;
+  // A network's full-screen ad ended without a completion; relayed at once.
+  eng::Event<> OnFullAdAborted;
   eng::Event<bool> OnRewardedAvailable;
   eng::Event<float> OnBannerHeightChanged;  // pixels
   bool awaked = false;
@@ -42,6 +44,7 @@ class VXAdMediation : public eng::Behaviour {
   void Hide(AdType kind);
 
   void VXAdMediation_OnRewardedCompleted();
+  void VXAdMediation_OnFullAdAborted();
   void VXAdMediation_OnRewardedAvailable(bool available);
   void VXAdMediation_OnBannerHeightChanged(float height);
 

@@ -39,6 +39,10 @@ void VXAdNetwork::RewardedCompleted() {
   if (!OnRewardedCompleted.empty()) OnRewardedCompleted.invoke();
 }
 
+void VXAdNetwork::FullAdAborted() {
+  if (!OnFullAdAborted.empty()) OnFullAdAborted.invoke();
+}
+
 void VXAdNetwork::RewardedAvailable(bool available) {
   if (!OnRewardedAvailable.empty()) OnRewardedAvailable.invoke(available);
 }

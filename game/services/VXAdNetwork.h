@@ -16,6 +16,9 @@ class VXAdNetwork : public eng::Behaviour {
 
   // The network's full-screen ad ended and its completion is due.
   eng::Event<> OnRewardedCompleted;
+  // The network's full-screen ad ended without a completion: it failed to open, or a rewarded ad was
+  // closed before its reward was earned. Nothing is due for it.
+  eng::Event<> OnFullAdAborted;
   eng::Event<bool> OnRewardedAvailable;
   // Pixels.
   eng::Event<float> OnBannerHeightChanged;
@@ -42,6 +45,7 @@ class VXAdNetwork : public eng::Behaviour {
  protected:
   void BannerHeightChanged(float height);
   void RewardedCompleted();
+  void FullAdAborted();
   void RewardedAvailable(bool available);
   void setReady(AdType kind, bool ready);
 };

@@ -91,9 +91,13 @@ void VXAdNetwork_AdMob::Show(AdType kind) {
     case AdType::REWARDED:
       if (rewardedAd) {
         eng::Ref<VXAdNetwork_AdMob> self(this);
+        rewardEarned_ = false;
         rewardedAd->show([self](sdk::ads::Reward) {
           VXTools::PauseGame(false, true);
-          if (VXAdNetwork_AdMob* network = self.get()) network->RewardedCompleted();
+          if (VXAdNetwork_AdMob* network = self.get()) {
+            network->rewardEarned_ = true;
+            network->RewardedCompleted();
+          }
         });
       }
       break;
@@ -154,9 +158,15 @@ void VXAdNetwork_AdMob::RegisterInterstitialEvents(const std::shared_ptr<sdk::ad
     network->RewardedCompleted();
     network->RequestInterstitial();
   });
+  // An ad that failed to open is spent: reported ready it would take every request for 30 s and show
+  // nothing, so its flag is cleared at once and the house network serves until the next load.
   ad->onAdFullScreenContentFailed.add([self](sdk::ads::AdError) {
     VXTools::PauseGame(false, true);
-    if (VXAdNetwork_AdMob* network = self.get()) network->InvokeRequestInterstitial(kRetrySeconds);
+    VXAdNetwork_AdMob* network = self.get();
+    if (!network) return;
+    network->setReady(AdType::INTERSTITIAL, false);
+    network->FullAdAborted();
+    network->InvokeRequestInterstitial(kRetrySeconds);
   });
 }
 
@@ -198,14 +208,23 @@ void VXAdNetwork_AdMob::onRewardedLoaded(std::shared_ptr<sdk::ads::RewardedAd> a
 void VXAdNetwork_AdMob::RegisterRewardedEvents(const std::shared_ptr<sdk::ads::RewardedAd>& ad) {
   eng::Ref<VXAdNetwork_AdMob> self(this);
   ad->onAdFullScreenContentOpened.add([] { VXTools::PauseGame(true, true); });
-  // Closing does not complete the ad: only the reward-earned callback of the show does.
+  // Closing does not complete the ad: only the reward-earned callback of the show does. A close before
+  // the reward was earned ends the ad with nothing due.
   ad->onAdFullScreenContentClosed.add([self] {
     VXTools::PauseGame(false, true);
-    if (VXAdNetwork_AdMob* network = self.get()) network->RequestRewarded();
+    VXAdNetwork_AdMob* network = self.get();
+    if (!network) return;
+    if (!network->rewardEarned_) network->FullAdAborted();
+    network->RequestRewarded();
   });
   ad->onAdFullScreenContentFailed.add([self](sdk::ads::AdError) {
     VXTools::PauseGame(false, true);
-    if (VXAdNetwork_AdMob* network = self.get()) network->InvokeRequestRewarded(kRetrySeconds);
+    VXAdNetwork_AdMob* network = self.get();
+    if (!network) return;
+    network->setReady(AdType::REWARDED, false);
+    network->RewardedAvailable(false);
+    network->FullAdAborted();
+    network->InvokeRequestRewarded(kRetrySeconds);
   });
 }
 

@@ -2,7 +2,8 @@
 // The advertising-SDK network, first in the mediation: interstitials, rewarded ads and a top banner,
 // after the user's consent has been gathered. Once the SDK has started it adds the app-open ad
 // component. It pauses the game while its full-screen ads cover the screen. A failed load is retried
-// after 30 s of game time (so the wait stands still while the game is paused).
+// after 30 s of game time (so the wait stands still while the game is paused); an ad that fails to
+// open is no longer reported ready, so requests go to the house network until the next load.
 
 #include <memory>
 #include <string>
@@ -65,4 +66,6 @@ class VXAdNetwork_AdMob : public VXAdNetwork {
   void invokeRequest(AdType kind, int timer);
   eng::Routine requestAfter(AdType kind, int seconds);
   void request(AdType kind);
+
+  bool rewardEarned_ = false;  // the rewarded ad on screen has paid its reward
 };

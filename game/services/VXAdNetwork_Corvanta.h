@@ -1,8 +1,10 @@
 #pragma once
 // The house network, last in the mediation and always ready for the interstitial, the rewarded ad
 // and the banner. Its full-screen ad is the facade's house interstitial: the close button shows once
-// a countdown of real time has run out, so it runs while the game stands paused. It has no banner of
-// its own; hiding the banner reports height 0.
+// a countdown of real time has run out, so it runs while the game stands paused; the heading names
+// the network and the ad kind and counts the close (or, for a rewarded ad, the reward) down. It has
+// no banner of its own; hiding the banner reports height 0. Its start also starts the house ad's
+// content (VXAdBackFill on the same object), which fetches its configuration text.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +27,7 @@ class VXAdNetwork_Corvanta : public VXAdNetwork {
   float closeButtonTimeOut = 0;     // seconds left before the close button shows
   float maxCloseButtonTimeout = 0;  // length of the current countdown, seconds
   eng::Ref<eng::GameObject> closeButton;
+  AdType shownKind = AdType::NONE;  // the kind of the house ad shown last
 
   void SetNetworkStarted() override;
   void Show(AdType kind) override;
@@ -35,4 +38,5 @@ class VXAdNetwork_Corvanta : public VXAdNetwork {
  private:
   // The facade beside the mediation on the toolkit object.
   VXAds* ads() const;
+  void writeHeading(VXAds& facade) const;
 };

@@ -42,6 +42,9 @@ void VXAds::AwakeCustom() {
   mediation->OnRewardedCompleted.add([self] {
     if (VXAds* ads = self.get()) ads->VXAdMediation_FullAdCompleted();
   });
+  mediation->OnFullAdAborted.add([self] {
+    if (VXAds* ads = self.get()) ads->VXAdMediation_FullAdAborted();
+  });
   mediation->OnRewardedAvailable.add([self](bool available) {
     if (VXAds* ads = self.get()) ads->VXAdMediation_OnRewardedAvailable(available);
   });
@@ -52,16 +55,15 @@ void VXAds::AwakeCustom() {
 
 bool VXAds::ShowFullAd(VXInAppsCurrencyName currencyName, float currencyAmount) {
   HideBanner();
-  currencyNameDisplayed = currencyName;
-  currencyAmountDisplayed = currencyAmount;
   VXAdMediation* mediation = adMediation.get();
-  if (currencyName == VXInAppsCurrencyName::EMPTY) {
-    currencyAmountDisplayed = 0;
-    if (mediation) mediation->Show(VXAdMediation::AdType::INTERSTITIAL);
-    return true;
-  }
-  if (!RewardedAvailable()) return false;
-  mediation->Show(VXAdMediation::AdType::REWARDED);
+  const bool interstitial = currencyName == VXInAppsCurrencyName::EMPTY;
+  // A reward is remembered only for an ad that is actually routed, so a refused request leaves
+  // nothing behind for a later, unrelated completion to pay.
+  if (!interstitial && !RewardedAvailable()) return false;
+  currencyNameDisplayed = currencyName;
+  currencyAmountDisplayed = interstitial ? 0 : currencyAmount;
+  fullAdUnderWay_ = true;
+  if (mediation) mediation->Show(interstitial ? VXAdMediation::AdType::INTERSTITIAL : VXAdMediation::AdType::REWARDED);
   return true;
 }
 
@@ -73,9 +75,19 @@ bool VXAds::RewardedAvailable() const {
 void VXAds::VXAdMediation_FullAdCompleted() {
   VXTools::PauseGame(false, true);
   ShowBanner();
-  OnRewardedCompleted.invoke(currencyNameDisplayed, currencyAmountDisplayed);
+  if (!fullAdUnderWay_) forgetFullAd();
+  const VXInAppsCurrencyName name = currencyNameDisplayed;
+  const float amount = currencyAmountDisplayed;
+  forgetFullAd();
+  OnRewardedCompleted.invoke(name, amount);
+}
+
+void VXAds::VXAdMediation_FullAdAborted() { forgetFullAd(); }
+
+void VXAds::forgetFullAd() {
   currencyNameDisplayed = VXInAppsCurrencyName::EMPTY;
   currencyAmountDisplayed = 0;
+  fullAdUnderWay_ = false;
 }
 
 void VXAds::VXAdMediation_OnRewardedAvailable(bool available) { OnRewardedAvailable.invoke(available); }

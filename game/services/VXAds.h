@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/VXInAppsCurrencyName.h"
 #include "game/services/VXAdMediation.h"
 
@@ -36,10 +37,15 @@ class VXAds : public eng::Behaviour {
   eng::Ref<eng::Canvas> interstitialCanvas;
   eng::Ref<eng::Button> interstitialCloseButton;
   eng::Ref<eng::Image> interstitialClock;
+  // The house interstitial's heading (the network and the ad kind) and its close or reward countdown,
+  // written by the house network while its ad shows.
+  eng::Ref<eng::Text> interstitialTitle;
+  eng::Ref<eng::Text> interstitialCountdown;
   // One per store target, each named after a VXPlatformTarget member.
   std::vector<eng::Ref<eng::GameObject>> storeButtons;
 
-  // The full-screen ad under way (EMPTY and 0 between ads).
+  // The full-screen ad under way (EMPTY and 0 between ads). A reward is remembered only once a
+  // rewarded ad was actually routed for it, and forgotten when that ad ends without a completion.
   VXInAppsCurrencyName currencyNameDisplayed = VXInAppsCurrencyName::EMPTY;
   float currencyAmountDisplayed = 0;
   float bannerHeight = 0;  // last banner height in pixels
@@ -47,7 +53,7 @@ class VXAds : public eng::Behaviour {
   // Called once by the toolkit; a second call does nothing.
   void AwakeCustom();
   // EMPTY: an interstitial, always counted as shown. Another kind: a rewarded ad, false when none is
-  // ready (then nothing shows).
+  // ready (then nothing shows and nothing is remembered).
   bool ShowFullAd(VXInAppsCurrencyName currencyName, float currencyAmount);
   bool RewardedAvailable() const;
   // After five frames' worth of game time, if the banner decision allows it; several calls within
@@ -58,12 +64,20 @@ class VXAds : public eng::Behaviour {
   void AdMediation_OnBannerHeightChanged(float newHeight);
   void VXAdMediation_OnRewardedAvailable(bool available);
   // Ends the full-screen ad under way: the game resumes, the banner is asked back and the reward is
-  // raised. Public without arguments so that a button can call it.
+  // raised. Public without arguments so that a button can call it. A completion while no ad of the
+  // facade is under way (a network shown directly) pays nothing: it is raised as (EMPTY, 0).
   void VXAdMediation_FullAdCompleted();
+  // The ad under way ended without a completion: its reward is forgotten.
+  void VXAdMediation_FullAdAborted();
+  // A full-screen ad requested through ShowFullAd is on its way or on screen.
+  bool fullAdUnderWay() const { return fullAdUnderWay_; }
 
   void ShowBannerInvoke();
 
  private:
   void setActive(const eng::Ref<eng::GameObject>& object, bool active);
+  void forgetFullAd();
+
   bool started_ = false;
+  bool fullAdUnderWay_ = false;
 };

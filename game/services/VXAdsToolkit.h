@@ -1,9 +1,12 @@
 #pragma once
 // The ads part of the toolkit object's model: the mediation, the facade with its banner area (a top
-// strip whose height follows the banner, the house banner image, the two close-ads buttons), the
-// house interstitial's canvas (close button and countdown clock), one store button per store target,
+// strip whose height follows the banner, the house banner with the advertised game's name, the two
+// close-ads buttons), the house interstitial's canvas (a heading naming the network and the ad kind
+// with its countdown, the advertised game's picture, icon and name, the countdown clock and the close
+// button), the house ad's content (started by the house network), one store button per store target,
 // and the services that plug the facade into the toolkit. The close button hides the house
-// interstitial and ends the ad through the facade; the close-ads buttons carry no action here.
+// interstitial and ends the ad through the facade; the close-ads buttons carry no action here. Picture
+// slots stay transparent over their placeholders until a downloaded picture arrives.
 
 #include <memory>
 

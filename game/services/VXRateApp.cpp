@@ -4,6 +4,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/TextFormat.h"
 #include "game/shell/VXTools.h"
 
@@ -69,6 +71,10 @@ std::string VXRateApp::emailSubject(const std::string& subject) {
 
 std::string VXRateApp::emailUrl(const std::string& subject) {
   return "mailto:" + percentEncode(supportAddress, "@+", false) + "?subject=" + MyEscapeURL(emailSubject(subject));
+}
+
+void VXRateApp::LoadSupportAddress() {
+  supportAddress = eng::text::trim(eng::settings().getString(kSupportAddressSetting, kDefaultSupportAddress));
 }
 
 void VXRateApp::StartRateApp() { eng::Application::openURL(storeUrl()); }

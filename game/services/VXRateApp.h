@@ -10,10 +10,16 @@
 
 class VXRateApp : public eng::Behaviour {
  public:
-  // The support mail's address, a setting filled from the app's configuration (no built-in value).
+  // The support mail's address, a setting ("SUPPORT_EMAIL" in the settings store; the toolkit model
+  // fills it, with kDefaultSupportAddress when the store has none).
   // Only the characters of a plain address are kept as they are; anything else is percent-encoded, so
   // a configured value cannot add recipients, headers or a body to the mail.
   static inline std::string supportAddress;
+  // The settings key that sets the support address, and the address without it.
+  static constexpr const char* kSupportAddressSetting = "SUPPORT_EMAIL";
+  static constexpr const char* kDefaultSupportAddress = "support@balsa.example.org";
+  // supportAddress from the stored setting, else the default; the toolkit model calls it.
+  static void LoadSupportAddress();
 
   void start() override {}
 

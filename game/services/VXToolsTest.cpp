@@ -76,10 +76,10 @@ void VXToolsTest::update() {
 
 void VXToolsTest::onDestroy() {
   if (subscribed_) {
-    if (VXTools::existing()) {
-      if (VXAds* ads = ads_.get()) ads->OnRewardedCompleted.remove(rewardedToken_);
-      VXMenuButtonPlay::OnPlayPressed.remove(playToken_);
-    }
+    // The Play event is static and outlives the toolkit: its handler goes whether or not the toolkit
+    // is still there, or it would call into this destroyed component. The facade's goes with it.
+    VXMenuButtonPlay::OnPlayPressed.remove(playToken_);
+    if (VXAds* ads = ads_.get()) ads->OnRewardedCompleted.remove(rewardedToken_);
     subscribed_ = false;
   }
   VXAssetBundle::UnloadAllAssetBundles();
@@ -151,12 +151,23 @@ std::string VXToolsTest::timeStamp(double seconds) {
 
 void VXToolsTest::HandleLog(const std::string& logString, const std::string& stackTrace, eng::log::Level type) {
   std::lock_guard lock(logMutex_);
-  logMessage_ += timeStamp(logClock_) + " " + eng::log::levelName(type) + "\n" + logString + "\n" + stackTrace + "\n\n";
+  std::string entry =
+      timeStamp(logClock_) + " " + eng::log::levelName(type) + "\n" + logString + "\n" + stackTrace + "\n\n";
+  logBytes_ += entry.size();
+  logEntries_.push_back(std::move(entry));
+  // The newest entry stays even when it alone is over the cap.
+  while (logBytes_ > kMaxLogBytes && logEntries_.size() > 1) {
+    logBytes_ -= logEntries_.front().size();
+    logEntries_.pop_front();
+  }
 }
 
 std::string VXToolsTest::logMessage() const {
   std::lock_guard lock(logMutex_);
-  return logMessage_;
+  std::string text;
+  text.reserve(logBytes_);
+  for (const std::string& entry : logEntries_) text += entry;
+  return text;
 }
 
 void VXToolsTest::setMainShown(bool shown) {

@@ -4,8 +4,12 @@
 // from the test asset bundle, and the app's log on screen (drawn by the debug GUI while open).
 //
 // The log is collected from every thread: appends to logMessage and reads of it for drawing are
-// serialized, so no line is lost or interleaved. Everything else runs on the main thread.
+// serialized, so no line is lost or interleaved. It keeps the newest kMaxLogBytes: the oldest entries
+// are dropped whole, so a long session does not grow it without end. Everything else runs on the
+// main thread.
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +39,7 @@ class VXToolsTest : public eng::Behaviour {
   static inline const std::string kCubeBundle = "/test/cube_texture";  // under the streaming assets
   static inline const std::string kLogWindow = "VXToolsTest log";       // the debug GUI's window
   static constexpr float kCubeSpeed = 50;  // degrees per second of game time about the world's up axis
+  static constexpr std::size_t kMaxLogBytes = 64 * 1024;  // of collected log text kept on screen
 
   eng::Ref<eng::Text> rewardText;
   eng::Ref<eng::GameObject> InAppPurchaseScrollContent;
@@ -86,7 +91,8 @@ class VXToolsTest : public eng::Behaviour {
   void setMainShown(bool shown);
 
   mutable std::mutex logMutex_;
-  std::string logMessage_;
+  std::deque<std::string> logEntries_;  // oldest first
+  std::size_t logBytes_ = 0;
   double logClock_ = 0;  // realtimeSinceStartup, as the log thread reads it
   eng::log::SinkId logSink_ = -1;
   bool logSubscribed_ = false;

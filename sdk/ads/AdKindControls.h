@@ -16,7 +16,8 @@ struct AdKindControls {
   float showDelay = 0;                        // from show() to opened (or failed to open)
   // Seconds on screen before the ad closes itself; below 0 it stays until AdsSdk::closeFullScreenAd.
   float autoClose = 1;
-  bool earnReward = true;  // rewarded: the reward is earned just before the close
+  bool earnReward = true;  // rewarded: the reward is earned just before the close ...
+  float rewardAfter = 0;   // ... once the ad has been on screen this many real seconds
   bool canShow = true;     // the app-open ad's can-show test
 };
 

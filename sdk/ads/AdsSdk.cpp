@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Engine.h"
+#include "sdk/ads/AppStateNotifier.h"
 #include "sdk/ads/FullScreenAd.h"
 
 namespace sdk::ads {
@@ -23,7 +25,13 @@ eng::Routine afterRealtime(float seconds, std::function<void()> fn) {
 AdsSdkState& AdsSdk::state() {
   eng::Engine& e = eng::Engine::current();
   if (auto* s = e.system<AdsSdkState>()) return *s;
-  return e.addSystem(std::make_unique<AdsSdkState>());
+  AdsSdkState& created = e.addSystem(std::make_unique<AdsSdkState>());
+  // The SDK's app-state notifier follows the platform: the window's focus is the app's foreground.
+  // Both live and die with the engine, so the listener is never removed.
+  eng::Application::state().focusChanged.add([](bool focused) {
+    AppStateNotifier::notify(focused ? AppState::Foreground : AppState::Background);
+  });
+  return created;
 }
 
 AdsSdkState* AdsSdk::existingState() {
@@ -86,6 +94,33 @@ int AdsSdk::fullScreenAdsOnScreen() {
 void AdsSdk::post(float realSeconds, std::function<void()> fn) {
   eng::Engine& e = eng::Engine::current();
   e.routines().start(afterRealtime(realSeconds, std::move(fn)), kSdkOwner, "the advertising SDK", e.clock());
+}
+
+std::optional<AdsSdkControls> AdsSdkControls::forMode(std::string_view mode) {
+  AdsSdkControls c;
+  if (mode == "fill") return c;
+  if (mode == "no-fill") {
+    for (AdKindControls& kind : c.kinds) kind.load = AdKindControls::LoadAnswer::Error;
+    return c;
+  }
+  if (mode == "fail-open") {
+    for (AdKindControls& kind : c.kinds) kind.failToShow = true;
+    return c;
+  }
+  if (mode == "slow") {
+    c.startDelay = 3;
+    for (AdKindControls& kind : c.kinds) {
+      kind.loadDelay = 8;
+      kind.showDelay = 2;
+    }
+    return c;
+  }
+  return std::nullopt;
+}
+
+void AdsSdkControls::closedByThePlayer(float rewardSeconds) {
+  for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) (*this)[kind].autoClose = -1;
+  (*this)[AdKind::Rewarded].rewardAfter = rewardSeconds;
 }
 
 }  // namespace sdk::ads

@@ -1,6 +1,6 @@
 #pragma once
-// Reports the app moving to the foreground or the background. The platform layer (or a test) calls
-// notify; listeners hear it on the main thread, at once.
+// Reports the app moving to the foreground or the background: the window's focus gained or lost
+// (eng::Application::focusChanged), or a test's notify. Listeners hear it on the main thread, at once.
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sdk/ads/AdScreen.h"
 #include "sdk/ads/AdsSdk.h"
 
 namespace sdk::ads {
@@ -14,6 +15,8 @@ void BannerView::loadAd(const AdRequest& request) {
   (void)request;
   AdsSdkState& state = AdsSdk::state();
   state.record.loads[static_cast<int>(AdKind::Banner)].push_back(adUnitId_);
+  std::erase_if(state.banners, [](const std::weak_ptr<BannerView>& v) { return v.expired(); });
+  state.banners.push_back(weak_from_this());
   const AdKindControls controls = state.controls[AdKind::Banner];
   const bool started = state.started;
   std::weak_ptr<BannerView> weak = weak_from_this();
@@ -25,6 +28,7 @@ void BannerView::loadAd(const AdRequest& request) {
     if (controls.load != AdKindControls::LoadAnswer::Ad)
       return view->onBannerAdLoadFailed.invoke({3, controls.loadErrorMessage});
     view->loaded_ = true;
+    AdScreen::ensure();
     view->onBannerAdLoaded.invoke();
   });
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Time.h"
+#include "sdk/ads/AdScreen.h"
 #include "sdk/ads/AdsSdk.h"
 
 namespace sdk::ads {
@@ -13,6 +15,7 @@ ResponseInfo FullScreenAd::responseInfo() const { return {"stand-in-" + adUnitId
 void FullScreenAd::destroy() {
   destroyed_ = true;
   onScreen_ = false;
+  if (AdScreen* screen = AdScreen::existing()) screen->refresh();
   onAdFullScreenContentOpened.removeAll();
   onAdFullScreenContentClosed.removeAll();
   onAdFullScreenContentFailed.removeAll();
@@ -45,7 +48,9 @@ void FullScreenAd::open() {
     return;
   }
   onScreen_ = true;
+  openedAt_ = eng::Time::realtimeAsDouble();
   AdsSdk::state().onScreen.push_back(weak_from_this());
+  AdScreen::ensure().refresh();
   onAdFullScreenContentOpened.invoke();
   onAdImpressionRecorded.invoke();
   onAdPaid.invoke({1000, "USD"});
@@ -62,9 +67,21 @@ void FullScreenAd::close() {
   onScreen_ = false;
   // Listeners may drop the last owner of this ad.
   std::shared_ptr<FullScreenAd> keep = shared_from_this();
-  if (earned_ && showControls_.earnReward) earned_({"reward", 1});
+  if (earned_ && rewardDueAt(eng::Time::realtimeAsDouble())) earned_({"reward", 1});
+  if (AdScreen* screen = AdScreen::existing()) screen->refresh();
   if (!destroyed_) onAdFullScreenContentClosed.invoke();
 }
+
+bool FullScreenAd::rewardDueAt(double now) const {
+  // A small slack: an auto-close timed to the reward must not miss it by a rounding error.
+  return earned_ && showControls_.earnReward && now - openedAt_ >= showControls_.rewardAfter - 1e-4;
+}
+
+float FullScreenAd::secondsOnScreen() const {
+  return onScreen_ ? static_cast<float>(eng::Time::realtimeAsDouble() - openedAt_) : 0.0f;
+}
+
+bool FullScreenAd::rewardDue() const { return onScreen_ && rewardDueAt(eng::Time::realtimeAsDouble()); }
 
 void FullScreenAd::loadAs(AdKind kind, const std::string& adUnitId, std::function<std::shared_ptr<FullScreenAd>()> make,
                           std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)> done) {

@@ -1,8 +1,8 @@
 #pragma once
 // What interstitial, rewarded and app-open ads share: a one-time show that opens, stays on screen
 // and closes (or fails to open), the screen events, and the load protocol. An ad is shown at most
-// once; a second show fails to open. Headless, nothing is drawn: the ad is "on screen" between its
-// opened and closed events.
+// once; a second show fails to open. The ad is "on screen" between its opened and closed events, and
+// the SDK's screen (AdScreen) draws a card for it meanwhile, with its close button.
 
 #include <functional>
 #include <memory>
@@ -44,6 +44,12 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   void destroy();
   // Ends the ad on screen as the player's close would (the reward first, when one is due).
   void close();
+  // Real seconds since the ad opened (0 when it is not on screen).
+  float secondsOnScreen() const;
+  // A rewarded ad's reward is earned by a close from now on (always false for other kinds).
+  bool rewardDue() const;
+  // Real seconds the ad must stay on screen before its reward is earned.
+  float rewardAfter() const { return showControls_.rewardAfter; }
 
  protected:
   FullScreenAd(AdKind kind, std::string adUnitId);
@@ -56,6 +62,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
  private:
   void open();
+  bool rewardDueAt(double now) const;
 
   AdKind kind_;
   std::string adUnitId_;
@@ -63,6 +70,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   std::function<void(Reward)> earned_;
   bool shown_ = false;
   bool onScreen_ = false;
+  double openedAt_ = 0;  // real seconds since start-up
   bool destroyed_ = false;
 };
 

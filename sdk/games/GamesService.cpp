@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "sdk/games/LeaderboardScreen.h"
 
 namespace sdk::games {
 
@@ -50,6 +51,8 @@ void GamesService::answer(std::function<void()> fn) {
 bool GamesService::finishSignIn() {
   if (controls.signInSucceeds) signedIn_ = true;
   if (debugLog_) eng::log::info(std::string("[GamesService] sign-in ") + (signedIn_ ? "succeeded" : "failed"));
+  // The stand-in's account picker: what a player would see, told in the log.
+  if (signedIn_) eng::log::info("[GamesService] signed in as " + controls.player.name + " (" + controls.player.id + ")");
   return signedIn_;
 }
 
@@ -146,9 +149,41 @@ void GamesService::loadPlayerStats(std::function<void(int, const PlayerStats&)> 
   });
 }
 
-void GamesService::showLeaderboardUI() { shownScreens_.push_back("ALL"); }
+std::string GamesService::playerName(const std::string& id) const {
+  if (id == controls.player.id) return controls.player.name;
+  for (const PlayerProfile& other : controls.others)
+    if (other.id == id) return other.name;
+  return id;
+}
 
-void GamesService::showLeaderboardUI(const std::string& leaderboardId) { shownScreens_.push_back(leaderboardId); }
+std::vector<std::string> GamesService::screenLines(const std::string& leaderboardId) const {
+  std::vector<std::string> lines;
+  for (const LeaderboardScore& score : storedScores(leaderboardId))
+    lines.push_back("#" + std::to_string(score.rank) + "   " + playerName(score.userId) + "   " + score.formatted);
+  if (lines.empty()) lines.push_back("No scores yet");
+  return lines;
+}
+
+void GamesService::showLeaderboardUI() {
+  shownScreens_.push_back("ALL");
+  eng::log::info("[GamesService] leaderboard screen: all leaderboards");
+  // Every board the service keeps, each heading its own entries.
+  std::vector<std::string> lines;
+  for (const auto& [id, entries] : boards_) {
+    (void)entries;
+    lines.push_back(id + ":");
+    for (const std::string& line : screenLines(id)) lines.push_back("  " + line);
+  }
+  if (lines.empty()) lines.push_back("No scores yet");
+  if (lines.size() > LeaderboardScreen::kMaxLines) lines.resize(LeaderboardScreen::kMaxLines);
+  LeaderboardScreen::show("All leaderboards", lines);
+}
+
+void GamesService::showLeaderboardUI(const std::string& leaderboardId) {
+  shownScreens_.push_back(leaderboardId);
+  eng::log::info("[GamesService] leaderboard screen: " + leaderboardId);
+  LeaderboardScreen::show("Leaderboard " + leaderboardId, screenLines(leaderboardId));
+}
 
 std::string GamesService::formatFlightTime(std::int64_t seconds) {
   if (seconds < 0) seconds = 0;

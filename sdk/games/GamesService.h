@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/GameObject.h"
 #include "sdk/games/GamesServiceControls.h"
 #include "sdk/games/LeaderboardScore.h"
 #include "sdk/games/PlayerProfile.h"
@@ -70,7 +72,8 @@ class GamesService : public eng::EngineSystem {
   // 1 while signed out.
   void loadPlayerStats(std::function<void(int status, const PlayerStats&)> done);
 
-  // The service's screens; the stand-in only records them ("ALL" or the board's id).
+  // The service's screens: the stand-in records them ("ALL" or the board's id) and draws them
+  // (LeaderboardScreen) with the stored entries.
   void showLeaderboardUI();
   void showLeaderboardUI(const std::string& leaderboardId);
   const std::vector<std::string>& shownScreens() const { return shownScreens_; }
@@ -86,6 +89,9 @@ class GamesService : public eng::EngineSystem {
 
   const std::filesystem::path& storeFile() const { return storeFile_; }
 
+  // The object of the service's drawn screen (LeaderboardScreen), once made.
+  eng::Ref<eng::GameObject> screen;
+
  private:
   struct StoredScore {
     std::string userId;
@@ -94,6 +100,8 @@ class GamesService : public eng::EngineSystem {
   };
 
   void answer(std::function<void()> fn);
+  std::string playerName(const std::string& id) const;
+  std::vector<std::string> screenLines(const std::string& leaderboardId) const;
   bool finishSignIn();
   void loadStore();
   void saveStore() const;

@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"},
                       Case{{"--device", "mobile"}, true, ""}, Case{{"--device", "desktop"}, true, ""},
                       Case{{"--device", "tablet"}, false, "not a device (mobile or desktop)"},
-                      Case{{"--device"}, false, "--device needs"}));
+                      Case{{"--device"}, false, "--device needs"},
+                      Case{{"--ads", "no-fill", "--consent", "refuse", "--signin", "fail"}, true, ""},
+                      Case{{"--ads", "sometimes"}, false, "'sometimes' is not a mode (fill, no-fill, fail-open or slow)"},
+                      Case{{"--consent", "yes"}, false, "not a mode (ask, not-required, refuse or fail)"},
+                      Case{{"--signin", "later"}, false, "not a mode (ok or fail)"},
+                      Case{{"--ads"}, false, "--ads needs a mode"}));
 
 TEST(CommandLine, DeviceIsMobileUnlessAskedForDesktop) {
   EXPECT_FALSE(balsa::parseCommandLine({}).options.desktop);
@@ -91,6 +96,15 @@ TEST(CommandLine, InputFileAndSizeLandInOptions) {
   EXPECT_EQ(r.options.inputFile, "menu.input");
   EXPECT_EQ(r.options.screenWidth, 2400);
   EXPECT_EQ(r.options.screenHeight, 1080);
+}
+
+TEST(CommandLine, StandInModesLandInOptions) {
+  auto r = balsa::parseCommandLine({"--ads", "fail-open", "--consent", "not-required", "--signin", "ok"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.adsMode, "fail-open");
+  EXPECT_EQ(r.options.consentMode, "not-required");
+  EXPECT_EQ(r.options.signInMode, "ok");
+  EXPECT_TRUE(balsa::parseCommandLine({}).options.adsMode.empty()) << "the stand-ins' defaults";
 }
 
 }  // namespace

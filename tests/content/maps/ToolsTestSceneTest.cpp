@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/DebugGui.h"
 #include "game/menu/VXInApps.h"
 #include "game/menu/VXMenuButtonItem.h"
@@ -158,6 +161,55 @@ TEST_F(ToolsTestSceneTest, LoadsHeadlessWithTheCatalogueTheNetworkRowsAndTheCube
     EXPECT_EQ(row->networkName->text(), name);
   }
   EXPECT_NE(rows()[0]->gameObject().name().find("VXAdNetwork_AdMob"), std::string::npos);
+}
+
+// Screen rectangle of a UI element: x0, y0, x1, y1 in pixels.
+std::array<float, 4> screenRect(const eng::RectTransform& rt) {
+  const auto corners = rt.worldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool overlaps(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
+}
+bool inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+  return inner[0] >= outer[0] - 0.5f && inner[1] >= outer[1] - 0.5f && inner[2] <= outer[2] + 0.5f &&
+         inner[3] <= outer[3] + 0.5f;
+}
+
+// Each network's name fits its cell, which no button of its row covers, and every row lies inside the
+// panel without touching another.
+TEST_F(ToolsTestSceneTest, NetworkNamesFitTheirCellsAndNothingInTheRowsOverlaps) {
+  open();
+  const auto& panel = static_cast<const eng::RectTransform&>(eng::GameObject::find("MediationPanel")->transform());
+  std::vector<std::array<float, 4>> rowRects;
+  for (VXToolsMediationNetworkTest* row : rows()) {
+    SCOPED_TRACE(row->gameObject().name());
+    const auto& nameRect = static_cast<const eng::RectTransform&>(row->networkName->gameObject().transform());
+    EXPECT_LE(row->networkName->preferredWidth(), nameRect.rect().width) << "the name runs out of its cell";
+    EXPECT_LE(row->networkName->preferredHeight(), nameRect.rect().height);
+    const auto& rowRect = static_cast<const eng::RectTransform&>(row->gameObject().transform());
+    EXPECT_TRUE(inside(screenRect(nameRect), screenRect(rowRect)));
+    for (const char* name : {"Interstitial", "Rewarded", "Banner"}) {
+      const auto& button = static_cast<const eng::RectTransform&>(rowButton(*row, name).gameObject().transform());
+      EXPECT_FALSE(overlaps(screenRect(nameRect), screenRect(button))) << name;
+      EXPECT_TRUE(inside(screenRect(button), screenRect(rowRect))) << name;
+    }
+    EXPECT_TRUE(inside(screenRect(rowRect), screenRect(panel)));
+    for (const auto& other : rowRects) EXPECT_FALSE(overlaps(other, screenRect(rowRect)));
+    rowRects.push_back(screenRect(rowRect));
+  }
+}
+
+TEST_F(ToolsTestSceneTest, TheSceneMovesDownUnderTheSdkBannerAndBackWhenItHides) {
+  VXToolsTest& test = open();
+  VXToolsMediationNetworkTest& sdkRow = *rows()[0];
+  rowButton(sdkRow, "Banner").press();
+  frames(3);
+  ASSERT_GT(VXTools::existing()->getComponent<VXAds>()->bannerHeight, 0);
+  EXPECT_LT(test.canvasMainRectTransform->offsetMax().y, 0) << "the banner covers nothing of the scene";
+  rowButton(sdkRow, "Banner").press();
+  frames(3);
+  EXPECT_EQ(test.canvasMainRectTransform->offsetMax().y, 0);
 }
 
 TEST_F(ToolsTestSceneTest, TheRewardedButtonShowsTheFacadesAdAndShowsItsCompletion) {

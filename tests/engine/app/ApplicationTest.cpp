@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -92,6 +93,19 @@ TEST(ApplicationTest, BackgroundLoadingPriority) {
   EXPECT_EQ(eng::Application::backgroundLoadingPriority(), eng::ThreadPriority::BelowNormal);
   eng::Application::setBackgroundLoadingPriority(eng::ThreadPriority::Low);
   EXPECT_EQ(eng::Application::backgroundLoadingPriority(), eng::ThreadPriority::Low);
+}
+
+TEST(ApplicationTest, FocusListenersHearRealChangesOnly) {
+  eng::Engine engine;
+  std::vector<bool> heard;
+  eng::Application::state().focusChanged.add([&](bool focused) { heard.push_back(focused); });
+  EXPECT_TRUE(eng::Application::isFocused());
+  eng::Application::setFocused(true);
+  eng::Application::setFocused(false);
+  eng::Application::setFocused(false);
+  eng::Application::setFocused(true);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(eng::Application::isFocused());
 }
 
 }  // namespace

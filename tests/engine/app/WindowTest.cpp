@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowedLoop.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/gl/GlRenderBackend.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "tests/engine/app/GlWindowFixture.h"
 #include "tests/support/TempDir.h"
@@ -116,6 +118,21 @@ TEST_F(WindowTest, LitCubeScreenshotShowsTheLitFaceOnTheBackground) {
   EXPECT_TRUE(near(shot.getPixel32(kWidth / 2, kHeight / 2), Color32{153, 0, 0}));
   EXPECT_TRUE(near(shot.getPixel32(4, 4), Color32{26, 51, 77}));
   EXPECT_TRUE(near(shot.getPixel32(kWidth - 4, kHeight - 4), Color32{26, 51, 77}));
+}
+
+// A full-screen ad or the pause panel stops game time; the picture is still taken on the run's clock.
+TEST_F(WindowTest, AScreenshotIsTakenWhileTheGameStandsPaused) {
+  camera("Main", {0, 0, -3}, Color(0.1f, 0.2f, 0.3f));
+  eng::Time::setTimeScale(0);
+  eng::WindowedLoopOptions options;
+  options.loop.frames = 10;
+  options.loop.fixedFrameRate = 60;
+  options.screenshotTime = 0.1;
+  options.screenshotFile = data / "paused.png";
+  eng::WindowedLoop loop(*engine, *window, options);
+  EXPECT_EQ(loop.run(), 10);
+  EXPECT_TRUE(loop.screenshotWritten());
+  EXPECT_FALSE(balsa::test::readFile(data / "paused.png").empty());
 }
 
 TEST_F(WindowTest, LightingFollowsAngleEnabledFlagAndLightLayers) {
@@ -278,6 +295,26 @@ TEST_F(WindowTest, EventsReachListenersAndClosingEndsTheLoopWithSettingsSaved) {
   EXPECT_EQ(loop.run(), 3);
   EXPECT_TRUE(window->closeRequested());
   EXPECT_NE(balsa::test::readFile(data / "settings.json").find("MARK"), std::string::npos);
+}
+
+TEST_F(WindowTest, TheWindowsFocusIsTheAppsForeground) {
+  // The window system's own focus events for the new window come first.
+  for (int i = 0; i < 20; ++i) {
+    window->pumpEvents();
+    SDL_Delay(10);
+  }
+  std::vector<bool> heard;
+  eng::Application::state().focusChanged.add([&](bool focused) { heard.push_back(focused); });
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(window->sdlWindow());
+    SDL_PushEvent(&e);
+    window->pumpEvents();
+    EXPECT_EQ(eng::Application::isFocused(), event == SDL_WINDOWEVENT_FOCUS_GAINED);
+  }
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WindowTest, ScreenFollowsTheWindowAndFullscreenToggles) {

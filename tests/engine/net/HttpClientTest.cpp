@@ -12,6 +12,8 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/tls/TestTls.h"
+
 namespace {
 
 using eng::HttpClient;
@@ -199,5 +201,89 @@ TEST(HttpClientTest, SchemeIsReadCaseInsensitively) {
   EXPECT_EQ(eng::urlScheme("no-scheme"), "");
   EXPECT_EQ(eng::urlScheme("://x"), "");
 }
+
+// ---- https ----
+
+// An HTTPS server with a certificate of this run's test authority, beside the plain server above.
+class TlsRequests : public ::testing::Test {
+ protected:
+  TlsRequests() : https(certificates) {
+    https.routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("secure hello", "text/plain");
+    });
+    https.routes().Get("/to-http", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect(plain.url("/hello"));
+    });
+    https.routes().Get("/to-https", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect(https.url("/hello"));
+    });
+    https.start();
+    client.setTrustedCaFile(certificates.caFile());
+  }
+  std::shared_ptr<HttpRequest> fetch(const std::string& url, bool httpsOnly) {
+    HttpRequestSettings settings;
+    settings.httpsOnly = httpsOnly;
+    auto request = client.get(url, settings);
+    pump(client, *request);
+    EXPECT_TRUE(request->isDone());
+    return request;
+  }
+
+  balsa::test::TestCertificates certificates;
+  balsa::test::TlsServer https;
+  LocalServer plain;
+  HttpClient client;
+};
+
+TEST_F(TlsRequests, ATrustedAuthoritysServerAnswers) {
+  auto request = fetch(https.url("/hello"), true);
+  EXPECT_TRUE(request->succeeded()) << request->errorMessage();
+  EXPECT_EQ(request->body(), "secure hello");
+}
+
+TEST_F(TlsRequests, AnUntrustedCertificateIsRefused) {
+  client.setTrustedCaFile({});
+  auto request = fetch(https.url("/hello"), true);
+  EXPECT_EQ(request->error(), HttpError::Network) << "verification stays on";
+  EXPECT_EQ(request->body(), "");
+}
+
+struct HttpsOnlyCase {
+  const char* name;
+  std::string (*url)(TlsRequests&);
+  bool httpsOnly;
+  HttpError error;
+  std::string body;
+};
+
+void PrintTo(const HttpsOnlyCase& c, std::ostream* os) { *os << c.name; }
+
+class HttpsOnly : public TlsRequests, public ::testing::WithParamInterface<HttpsOnlyCase> {
+ public:
+  std::string httpsUrl(const std::string& path) { return https.url(path); }
+  std::string plainUrl(const std::string& path) { return plain.url(path); }
+};
+
+TEST_P(HttpsOnly, RefusesPlainHttpAndRedirectsToIt) {
+  const HttpsOnlyCase& c = GetParam();
+  auto request = fetch(c.url(*this), c.httpsOnly);
+  EXPECT_EQ(request->error(), c.error) << request->errorMessage();
+  EXPECT_EQ(request->body(), c.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HttpsOnly,
+    ::testing::Values(
+        HttpsOnlyCase{"PlainAddress", [](TlsRequests& t) { return static_cast<HttpsOnly&>(t).plainUrl("/hello"); },
+                      true, HttpError::BadUrl, ""},
+        HttpsOnlyCase{"PlainAddressAllowedWhenNotAsked",
+                      [](TlsRequests& t) { return static_cast<HttpsOnly&>(t).plainUrl("/hello"); }, false,
+                      HttpError::None, "hello"},
+        HttpsOnlyCase{"RedirectToPlain", [](TlsRequests& t) { return static_cast<HttpsOnly&>(t).httpsUrl("/to-http"); },
+                      true, HttpError::BadUrl, ""},
+        HttpsOnlyCase{"RedirectToHttps",
+                      [](TlsRequests& t) { return static_cast<HttpsOnly&>(t).httpsUrl("/to-https"); }, true,
+                      HttpError::None, "secure hello"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

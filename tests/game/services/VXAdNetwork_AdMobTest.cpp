@@ -199,7 +199,8 @@ TEST_F(AdMobTest, FullScreenAdThatFailsToOpenResumesTheGameAndReloadsAfterThirty
   step(2);
   EXPECT_EQ(eng::Time::timeScale(), 0.5f) << "the remembered scale is restored";
   EXPECT_FALSE(eng::AudioListener::pause());
-  EXPECT_TRUE(network().AdAvailable(AdType::INTERSTITIAL));
+  EXPECT_FALSE(network().AdAvailable(AdType::INTERSTITIAL)) << "a spent ad is not reported ready";
+  EXPECT_FALSE(network().AdAvailable(AdType::REWARDED));
   eng::Time::setTimeScale(1);
   seconds(29);
   EXPECT_EQ(loads(AdKind::Interstitial), 1u);

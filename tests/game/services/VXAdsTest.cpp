@@ -119,9 +119,86 @@ TEST_F(AdsTest, RewardedRequestWithoutAReadyAdShowsNothing) {
   EXPECT_EQ(house().count("Show:INTERSTITIAL"), 0);
   EXPECT_EQ(AdsSdk::record().showsOf(AdKind::Rewarded), 0);
   EXPECT_FALSE(canvasActive(ads.bannerCanvas));
-  EXPECT_EQ(ads.currencyNameDisplayed, VXInAppsCurrencyName::COINS) << "kept until the next request";
-  EXPECT_EQ(ads.currencyAmountDisplayed, 50);
+  EXPECT_EQ(ads.currencyNameDisplayed, VXInAppsCurrencyName::EMPTY) << "nothing is remembered for an ad never shown";
+  EXPECT_EQ(ads.currencyAmountDisplayed, 0);
+  EXPECT_FALSE(ads.fullAdUnderWay());
   EXPECT_TRUE(completions.empty());
+}
+
+// A reward is paid only for the rewarded ad that was routed for it, and only while it is under way:
+// a refused request, a failed open or a close before the reward leave nothing for a later completion
+// (a network shown directly, as the developer scene does) to pay.
+struct RewardCase {
+  const char* name;
+  void (*before)(AdsFixture&);  // what happens to the request before the unrelated completion
+  std::pair<VXInAppsCurrencyName, float> paid;
+};
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
+class AdsRewardTest : public AdsTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(AdsRewardTest, AnUnrelatedCompletionPaysNothing) {
+  const RewardCase& c = GetParam();
+  AdsSdk::controls()[AdKind::Rewarded].autoClose = -1;
+  AdsSdk::controls()[AdKind::Interstitial].autoClose = -1;
+  c.before(*this);
+  VXAds& ads = startListening();
+  ads.ShowFullAd(VXInAppsCurrencyName::COINS, 50);
+  step(3);
+  AdsSdk::closeFullScreenAd();
+  step(3);
+  completions.clear();
+  // Unrelated: the SDK network's interstitial shown past the facade, then closed.
+  tools().getComponent<VXAdNetwork_AdMob>()->Show(AdType::INTERSTITIAL);
+  step(3);
+  ASSERT_TRUE(AdsSdk::closeFullScreenAd());
+  step(3);
+  EXPECT_EQ(completions, (std::vector<Completion>{c.paid}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdsRewardTest,
+    ::testing::Values(
+        RewardCase{"Refused",
+                   [](AdsFixture&) {
+                     AdsSdk::controls()[AdKind::Rewarded].load = AdKindControls::LoadAnswer::Error;
+                   },
+                   {VXInAppsCurrencyName::EMPTY, 0}},
+        RewardCase{"FailedToOpen", [](AdsFixture&) { AdsSdk::controls()[AdKind::Rewarded].failToShow = true; },
+                   {VXInAppsCurrencyName::EMPTY, 0}},
+        RewardCase{"ClosedBeforeTheReward",
+                   [](AdsFixture&) { AdsSdk::controls()[AdKind::Rewarded].earnReward = false; },
+                   {VXInAppsCurrencyName::EMPTY, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsTest, TheRewardOfTheRoutedAdIsPaidOnceAndTheGameResumes) {
+  AdsSdk::controls()[AdKind::Rewarded].autoClose = -1;
+  VXAds& ads = startListening();
+  ASSERT_TRUE(ads.ShowFullAd(VXInAppsCurrencyName::COINS, 50));
+  EXPECT_TRUE(ads.fullAdUnderWay());
+  step(3);
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+  ASSERT_TRUE(AdsSdk::closeFullScreenAd());
+  step(3);
+  EXPECT_EQ(eng::Time::timeScale(), 1) << "the reward resumes the game";
+  EXPECT_EQ(completions, (std::vector<Completion>{{VXInAppsCurrencyName::COINS, 50.0f}}));
+  EXPECT_FALSE(ads.fullAdUnderWay());
+}
+
+TEST_F(AdsTest, AnSdkAdThatFailsToOpenIsNotReportedReadyAndTheNextRequestGoesToTheHouse) {
+  AdsSdk::controls()[AdKind::Interstitial].failToShow = true;
+  VXAds& ads = startListening();
+  VXAdNetwork_AdMob& sdkNetwork = *tools().getComponent<VXAdNetwork_AdMob>();
+  ASSERT_TRUE(sdkNetwork.AdAvailable(AdType::INTERSTITIAL));
+  ads.ShowFullAd(VXInAppsCurrencyName::EMPTY, 1);
+  step(2);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+  EXPECT_FALSE(sdkNetwork.AdAvailable(AdType::INTERSTITIAL)) << "no dead ad reported ready for 30 s";
+  EXPECT_FALSE(ads.fullAdUnderWay());
+  ads.ShowFullAd(VXInAppsCurrencyName::EMPTY, 1);
+  EXPECT_EQ(house().count("Show:INTERSTITIAL"), 1);
+  EXPECT_EQ(AdsSdk::record().showsOf(AdKind::Interstitial), 1);
 }
 
 TEST_F(AdsTest, BannerRequestsWithinTheDelayGiveOneShowAndAHideCancelsThem) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Engine.h"
+#include "game/menu/VXMenuButtonPlay.h"
 
 namespace {
 
@@ -55,6 +56,38 @@ TEST(VXToolsTestLogTest, LinesFromManyThreadsAreNeitherLostNorInterleaved) {
     }
   const std::string oneEntry = "[00h 00m 00s] info\nline 0:0\ntrace 0:0\n\n";
   EXPECT_GE(text.size(), static_cast<std::size_t>(kThreads * kLines) * oneEntry.size());
+}
+
+TEST(VXToolsTestLogTest, KeepsTheNewestEntriesWithinItsCapDroppingTheOldestWhole) {
+  eng::Engine engine;
+  VXToolsTest& test = eng::GameObject::create("Tools").addComponent<VXToolsTest>();
+  const std::string filler(200, 'x');
+  const int entries = static_cast<int>(VXToolsTest::kMaxLogBytes / filler.size()) * 3;
+  for (int i = 0; i < entries; ++i) test.HandleLog("entry " + std::to_string(i) + " " + filler, "", eng::log::Level::Info);
+  const std::string text = test.logMessage();
+  EXPECT_LE(text.size(), VXToolsTest::kMaxLogBytes);
+  EXPECT_GT(text.size(), VXToolsTest::kMaxLogBytes / 2);
+  EXPECT_NE(text.find("entry " + std::to_string(entries - 1) + " "), std::string::npos) << "the newest stays";
+  EXPECT_EQ(text.find("entry 0 "), std::string::npos) << "the oldest went";
+  EXPECT_EQ(text.rfind("[00h 00m 00s] info\n", 0), 0u) << "entries are dropped whole";
+}
+
+// The Play event is static: a handler left behind after the toolkit went first would call into a
+// destroyed component.
+TEST(VXToolsTestPlayTest, ItsPlayHandlerGoesWithItEvenWithoutAToolkit) {
+  VXMenuButtonPlay::OnPlayPressed.removeAll();
+  {
+    eng::Engine engine;
+    eng::log::Capture quiet;
+    eng::GameObject& object = eng::GameObject::create("Tools");
+    object.addComponent<VXToolsTest>();
+    engine.runFrames(1, 0.02);
+    ASSERT_EQ(VXMenuButtonPlay::OnPlayPressed.listenerCount(), 1u);
+    eng::destroy(&object);
+    engine.runFrames(1, 0.02);
+    EXPECT_EQ(VXMenuButtonPlay::OnPlayPressed.listenerCount(), 0u);
+  }
+  VXMenuButtonPlay::OnPlayPressed.removeAll();
 }
 
 }  // namespace

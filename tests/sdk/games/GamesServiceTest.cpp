@@ -6,9 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "sdk/games/LeaderboardScreen.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+using sdk::games::LeaderboardScreen;
 
 using sdk::games::GamesService;
 using sdk::games::LeaderboardScore;
@@ -202,6 +206,31 @@ TEST_F(GamesServiceTest, ScreensAreRecorded) {
   service().showLeaderboardUI();
   service().showLeaderboardUI("board-1");
   EXPECT_EQ(service().shownScreens(), (std::vector<std::string>{"ALL", "board-1"}));
+}
+
+// The screens are drawn over the app with the stored entries, best first, and close from their button.
+TEST_F(GamesServiceTest, ScreensShowTheBoardsEntriesUntilClosed) {
+  service().showLeaderboardUI("board-1");
+  LeaderboardScreen* screen = LeaderboardScreen::existing();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->shownText(), (std::vector<std::string>{"Leaderboard board-1", "No scores yet"}));
+  signIn();
+  EXPECT_TRUE(report(3900));
+  service().controls.player = {"g:0002", "Other", nullptr};
+  service().controls.others = {{"g:0001", "Pilot", nullptr}};
+  EXPECT_TRUE(report(60));
+  service().showLeaderboardUI("board-1");
+  EXPECT_EQ(screen->shownText(),
+            (std::vector<std::string>{"Leaderboard board-1", "#1   Pilot   01h 05m", "#2   Other   00h 01m"}));
+  service().showLeaderboardUI();
+  EXPECT_EQ(screen->shownText(), (std::vector<std::string>{"All leaderboards", "board-1:", "  #1   Pilot   01h 05m",
+                                                           "  #2   Other   00h 01m"}));
+  eng::Button* close = nullptr;
+  for (eng::Button* b : eng::findObjectsOfType<eng::Button>(true))
+    if (b->gameObject().name() == LeaderboardScreen::kCloseButton) close = b;
+  ASSERT_NE(close, nullptr);
+  close->press();
+  EXPECT_FALSE(screen->shown());
 }
 
 TEST(GamesServiceFormat, FlightTimeReadsAsHoursAndMinutes) {
