@@ -176,6 +176,7 @@ eng::RectTransform& scrollContent(eng::RectTransform& view) {
   content.setSizeDelta({0, 0});
   auto& layout = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
   layout.setSpacing(kRowSpacing);
+  layout.setChildAlignment(eng::TextAnchor::UpperCenter);
   layout.setChildForceExpandHeight(false);
   layout.setChildControlHeight(false);
   content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(

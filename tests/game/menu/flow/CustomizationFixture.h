@@ -1,5 +1,6 @@
 #pragma once
-// The menu fixture with a paintable stand-in aircraft "Aircrafts/paintplane" chosen in the settings:
+// The menu fixture with a paintable stand-in aircraft for the catalogue key "avistar" chosen in the
+// settings (the customization takes only catalogue keys):
 // two fuselage parts, unit quads facing -Z at z = 5 (part A at x 0..1, part B at x 2..3), sharing one
 // 8×8 grey texture with texture coordinates equal to their local vertex positions; a canopy keeps
 // its own material. Brush rays run along +Z.
@@ -69,9 +70,9 @@ class CustomizationFixture : public MenuFixture {
  protected:
   CustomizationFixture() {
     VX_STATICS::resetToDefaults();
-    registerPaintAircraft(engine.resources(), "paintplane");
+    registerPaintAircraft(engine.resources(), "avistar");
     store().setString("SELECTED_LAST_FAMILY", "PACKTRAINER");
-    store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "paintplane");
+    store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "avistar");
     VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &SceneRequestLog::onScene);
   }
   ~CustomizationFixture() override {
