@@ -18,6 +18,7 @@ std::string usageText() {
          "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
          "  --input FILE            replay scripted input from FILE\n"
          "  --size WxH              screen size in pixels (headless default 1280x720)\n"
+         "  --capture               the menu hides its UI and shows one aircraft after another\n"
          "  --help                  show this text\n";
 }
 
@@ -54,6 +55,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--capture") {
+      o.capture = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {

@@ -75,15 +75,19 @@ constexpr Color kShade{0, 0, 0, 0.7f};
 // x, one above the other). Between them: the aircraft's facts at the top, the decal browser at the
 // bottom. The save question, the saving note and errors cover the screen while shown.
 
+// The side panels are placed by their outer edge, so that on very wide screens the screen's move of
+// that edge (painelTools to 100 from the left, painelSliders and painelButtons to 120 from the right)
+// takes them clear of the rounded corners; the tool settings leave room for the moved tools.
 constexpr Vector2 kToolsSize{180, 420};
-constexpr float kToolsX = 110;  // from the left edge
-constexpr Vector2 kConfigSize{340, 700};
-constexpr float kConfigX = 400;  // from the left edge
-constexpr float kMiddleX = 105;  // the middle strip's centre, from the screen's centre
-constexpr Vector2 kBrowserSize{900, 200};
-constexpr Vector2 kInfoSize{520, 300};
-constexpr Vector2 kSlidersSize{340, 330};
-constexpr Vector2 kButtonsSize{220, 330};
+constexpr float kToolsEdge = 20;  // from the left edge
+constexpr Vector2 kConfigSize{340, 680};
+constexpr float kConfigEdge = 300;  // from the left edge, right of the moved tools
+constexpr float kMiddleX = 150;     // the middle strip's centre, from the screen's centre
+constexpr Vector2 kBrowserSize{860, 200};
+constexpr Vector2 kInfoSize{480, 280};
+constexpr Vector2 kSlidersSize{340, 300};
+constexpr Vector2 kButtonsSize{220, 300};
+constexpr float kRightEdge = -30;  // the right panels' right edges, from the right edge
 constexpr Vector2 kDialogSize{900, 320};
 
 // Brushes, world units.
@@ -136,6 +140,18 @@ const std::vector<CategoryDef>& categories() {
 }
 
 // ---- UI building blocks ----
+
+// A child of `parent` whose point `corner` (0..1 of itself) sits `offset` away from the same point of
+// the parent.
+eng::RectTransform& pinned(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 offset,
+                           Vector2 corner) {
+  eng::RectTransform& rt = parent.addChild(name);
+  rt.setAnchors(corner, corner);
+  rt.setPivot(corner);
+  rt.setSizeDelta(size);
+  rt.setAnchoredPosition(offset);
+  return rt;
+}
 
 eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
   return content::ui::label(rt, text, size, kText);
@@ -250,7 +266,7 @@ void buildCanvas(eng::Scene& scene, Screen& s) {
 
 void buildTools(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = place(*s.canvas, "painelTools", kToolsSize, {kToolsX, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pinned(*s.canvas, "painelTools", kToolsSize, {kToolsEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   m.painelTools = &panel;
   auto& group = panel.gameObject().addComponent<eng::ToggleGroup>();
@@ -285,7 +301,7 @@ void buildTools(Screen& s) {
 }
 
 eng::GameObject& toolConfig(Screen& s, const std::string& name, eng::Ref<ColorPicker>& pickerField) {
-  eng::RectTransform& panel = place(*s.canvas, name, kConfigSize, {kConfigX, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pinned(*s.canvas, name, kConfigSize, {kConfigEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   ColorPicker& p = picker(panel, "ColorPicker", {0, 190});
   pickerField = &p;
@@ -397,7 +413,7 @@ eng::RectTransform& dialog(Screen& s, const std::string& name, Vector2 size) {
 void buildButtons(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
   eng::RectTransform& panel =
-      place(*s.canvas, "painelButtons", kButtonsSize, {-130, 30 + kButtonsSize.y / 2}, {1, 0});
+      pinned(*s.canvas, "painelButtons", kButtonsSize, {kRightEdge, 30}, {1, 0});
   image(panel, kPanel);
   m.painelButtons = &panel;
   using M = VXUICustomizationCanvasManager;
@@ -440,7 +456,7 @@ void buildInfoPanel(Screen& s) {
                                                   &info.textAircraftSmoke, &info.textAircraftGear,
                                                   &info.textAircraftFlap};
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    const float y = -100 - 40 * static_cast<float>(i);
+    const float y = -100 - 38 * static_cast<float>(i);
     *facts[i] = &content::ui::label(place(panel, "Info", {480, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
                                     eng::TextAnchor::MiddleLeft);
   }
@@ -449,7 +465,7 @@ void buildInfoPanel(Screen& s) {
 void buildCameraSliders(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
   eng::RectTransform& panel =
-      place(*s.canvas, "painelSliders", kSlidersSize, {-190, -(30 + kSlidersSize.y / 2)}, {1, 1});
+      pinned(*s.canvas, "painelSliders", kSlidersSize, {kRightEdge, 0}, {1, 0.5f});
   image(panel, kPanel);
   m.painelSliders = &panel;
   eng::GameObject& holder = panel.gameObject();

@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -45,6 +46,8 @@
 #include "game/menu/flow/MissionCard.h"
 #include "game/menu/flow/RotateAround.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
+#include "game/menu/flow/VXMenuCycleAirplanes.h"
+#include "game/menu/flow/VXScreenshotAndVideo.h"
 #include "game/menu/flow/VXUIMenuAircraftInfo.h"
 #include "game/session/VXUIControllerConfig.h"
 #include "game/session/VXUIMenuModeButton.h"
@@ -529,5 +532,26 @@ void buildMenuScene(eng::Scene& scene) {
 }  // namespace
 
 void registerMenuScene(eng::Engine& engine) { engine.sceneRegistry().add(kMenuScene, &buildMenuScene); }
+
+eng::EventToken placeCaptureToolInMenu(eng::Engine& engine) {
+  return engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
+    if (scene.name() != kMenuScene) return;
+    eng::GameObject& tool = scene.createRoot("VXMenuCycleAirplanes");
+    tool.addComponent<VXMenuCycleAirplanes>();
+    tool.addComponent<VXScreenshotAndVideo>();
+    // The tool starts once the menu has restored the remembered aircraft, so that its own first
+    // aircraft is the one on the stand: counted from the menu's first frame, when the restore is
+    // scheduled, not from the load, which may be a long frame earlier.
+    auto* controller = eng::findObjectOfType<MenuScrollsController>();
+    if (!controller) return;
+    tool.setActive(false);
+    controller->invoke("StartCaptureTool", 0, [c = eng::Ref(controller), ref = eng::Ref(&tool)] {
+      if (!c) return;
+      c->invoke("StartCaptureTool", 2 * MenuScrollsController::kRestoreDelay, [ref] {
+        if (ref) ref->setActive(true);
+      });
+    });
+  });
+}
 
 }  // namespace content
