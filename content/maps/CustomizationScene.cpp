@@ -271,18 +271,19 @@ void buildTools(Screen& s) {
   m.painelTools = &panel;
   auto& group = panel.gameObject().addComponent<eng::ToggleGroup>();
   struct Tool {
+    const char* object;  // the toggle's object name
     const char* name;
     eng::Ref<eng::Toggle>* field;
     void (VXUICustomizationCanvasManager::*select)();
   };
   const Tool tools[] = {
-      {"BUCKET", &m.toggleBucket, &VXUICustomizationCanvasManager::onSelectedBucket},
-      {"SPRAY", &m.toggleSpray, &VXUICustomizationCanvasManager::onSelectedSpray},
-      {"DECALS", &m.toggleDecal, &VXUICustomizationCanvasManager::onSelectedDecal},
+      {"ToggleBucket", "BUCKET", &m.toggleBucket, &VXUICustomizationCanvasManager::onSelectedBucket},
+      {"ToggleSpray", "SPRAY", &m.toggleSpray, &VXUICustomizationCanvasManager::onSelectedSpray},
+      {"ToggleDecals", "DECALS", &m.toggleDecal, &VXUICustomizationCanvasManager::onSelectedDecal},
   };
   float y = 130;
   for (const Tool& t : tools) {
-    eng::RectTransform& rt = place(panel, std::string("Toggle") + t.name, {150, 110}, {0, y});
+    eng::RectTransform& rt = place(panel, t.object, {150, 110}, {0, y});
     y -= 130;
     image(rt, kButton, true);
     eng::RectTransform& check = place(rt, "Checkmark", {150, 8}, {0, -50});

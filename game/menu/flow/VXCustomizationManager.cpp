@@ -96,7 +96,12 @@ void VXCustomizationManager::advanceSave() {
         break;
       case 2:
         savingTimer += eng::Time::deltaTime();
-        if (savingTimer > kSavingWait) finishSave();
+        if (savingTimer <= kSavingWait) break;
+        try {
+          finishSave();
+        } catch (const std::exception& e) {
+          fail("save", std::string("Your paint was saved, but it could not be shown: ") + e.what());
+        }
         break;
       default:
         break;

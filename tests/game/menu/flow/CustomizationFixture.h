@@ -37,11 +37,13 @@ inline std::shared_ptr<eng::Mesh> paintPartMesh() {
 
 inline constexpr eng::Color32 kGrey{128, 128, 128, 255};
 
-inline void registerPaintAircraft(eng::Resources& resources, const std::string& key, int textureWidth = 8) {
+// `Paint` may be a VXCustomizationOnAirplane made to misbehave.
+template <class Paint = VXCustomizationOnAirplane>
+void registerPaintAircraft(eng::Resources& resources, const std::string& key, int textureWidth = 8) {
   resources.addPrefab("Aircrafts/" + key, [key, textureWidth] {
     auto root = std::make_unique<eng::GameObject>(key);
     root->addComponent<PaintStandInAircraft>();
-    auto& paint = root->addComponent<VXCustomizationOnAirplane>();
+    auto& paint = root->addComponent<Paint>();
     paint.originalTexture = std::make_shared<eng::Texture2D>(textureWidth, 8);
     paint.originalTexture->fill(kGrey);
     auto material = std::make_shared<eng::Material>();

@@ -168,6 +168,49 @@ TEST_F(VXCustomizationManagerTest, ANonSquareTextureIsNeverSavedAndThePlayerStay
   EXPECT_EQ(m.lstPaintableTextures[0]->texture()->getPixel32(1, 1), (Color32{255, 0, 0, 255}));
 }
 
+// Paint that throws when put on the aircraft, while armed.
+struct ExplodingPaint : VXCustomizationOnAirplane {
+  static inline bool armed = false;
+  void setCustomization() override {
+    if (armed) throw std::runtime_error("the paint exploded");
+    VXCustomizationOnAirplane::setCustomization();
+  }
+};
+
+TEST_F(VXCustomizationManagerTest, AnExceptionInAnyStepIsLoggedShownAndTheSceneStaysUsable) {
+  balsa::test::registerPaintAircraft<ExplodingPaint>(engine.resources(), "cessna");
+  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "cessna");
+  VXCustomizationManager& m = openManager();
+  paint(eng::Color::red(), 0.25f, 0.25f);
+  m.painelSaving->setActive(true);
+  eng::log::Capture capture;
+
+  ExplodingPaint::armed = true;  // the save's last step, putting the file on the aircraft, throws
+  saveAll(m, true);
+  EXPECT_EQ(m.saveStep, -1);
+  EXPECT_FALSE(m.painelSaving->activeSelf());
+  EXPECT_TRUE(requests.seen.empty());
+  EXPECT_NE(m.lastError.find("the paint exploded"), std::string::npos);
+  EXPECT_TRUE(capture.contains(eng::log::Level::Error, "the paint exploded"));
+
+  m.loadDefault();  // building the aircraft again throws
+  frames(2);
+  EXPECT_EQ(m.resetStep, -1);
+  EXPECT_NE(m.lastError.find("could not be reset"), std::string::npos);
+
+  ExplodingPaint::armed = false;  // both sequences still work
+  m.loadDefault();
+  frames(2);
+  EXPECT_EQ(m.lastError, "");
+  ASSERT_TRUE(m.instantiated);
+  ASSERT_EQ(m.lstPaintableTextures.size(), 2u);
+  paint(eng::Color::green(), 0.75f, 0.75f);
+  saveAll(m, true);
+  EXPECT_EQ(m.lastError, "");
+  EXPECT_TRUE(VXMobileTextureIO::LoadPngFromPersistent("custom_cessna"));
+  EXPECT_EQ(requests.seen, std::vector{VX_STATICS::SCENES::MENU_SCENE});
+}
+
 TEST_F(VXCustomizationManagerTest, AStoredKeyThatIsNoCatalogueKeyShowsTheDefaultAircraft) {
   balsa::test::registerPaintAircraft(engine.resources(), "ailerontrainner");
   for (const char* stored : {"../../etc/passwd", "AVISTAR", "", "paintplane"}) {
