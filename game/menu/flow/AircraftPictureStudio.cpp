@@ -111,19 +111,31 @@ void AircraftPictureStudio::prepare(eng::GameObject& model) {
   }
 }
 
-void AircraftPictureStudio::frame(eng::GameObject& model) {
-  eng::Camera* camera = camera_.get();
-  bool any = false;
-  eng::Bounds box;
+// The points the picture must hold: every vertex of the model's meshes in world space (the corners of
+// its bounds for a renderer without a mesh filter), so the fit follows the shape, not its box.
+std::vector<Vector3> outline(eng::GameObject& model) {
+  std::vector<Vector3> points;
   for (eng::Renderer* r : model.getComponentsInChildren<eng::Renderer>()) {
     if (!r->enabled()) continue;
+    const auto* filter = r->gameObject().getComponent<eng::MeshFilter>();
+    if (filter && filter->sharedMesh()) {
+      const eng::Transform& t = r->transform();
+      for (const Vector3& v : filter->sharedMesh()->vertices()) points.push_back(t.transformPoint(v));
+      continue;
+    }
     const eng::Bounds b = r->bounds();
-    if (!any) box = b;
-    box.encapsulate(b.min());
-    box.encapsulate(b.max());
-    any = true;
+    for (int i = 0; i < 8; ++i)
+      points.push_back({(i & 1) ? b.max().x : b.min().x, (i & 2) ? b.max().y : b.min().y, (i & 4) ? b.max().z : b.min().z});
   }
-  if (!any) box = eng::Bounds(model.transform().position(), Vector3::one());
+  if (points.empty()) points.push_back(model.transform().position());
+  return points;
+}
+
+void AircraftPictureStudio::frame(eng::GameObject& model) {
+  const std::vector<Vector3> points = outline(model);
+  Vector3 centre;
+  for (const Vector3& p : points) centre += p;
+  centre = centre / static_cast<float>(points.size());
 
   const float yaw = settings_.yaw * eng::math::kDeg2Rad;
   const float pitch = settings_.pitch * eng::math::kDeg2Rad;
@@ -133,23 +145,21 @@ void AircraftPictureStudio::frame(eng::GameObject& model) {
   const float tanV = std::tan(settings_.fieldOfView * 0.5f * eng::math::kDeg2Rad) * settings_.margin;
   const float tanH = tanV * static_cast<float>(kWidth) / static_cast<float>(kHeight);
 
-  std::array<Vector3, 8> corners;
-  for (int i = 0; i < 8; ++i)
-    corners[static_cast<std::size_t>(i)] = {(i & 1) ? box.max().x : box.min().x, (i & 2) ? box.max().y : box.min().y,
-                                            (i & 4) ? box.max().z : box.min().z};
-  // The distance at which every corner fits the view, then the aim moved to the middle of what the
+  // The distance at which every point fits the view, then the aim moved to the middle of what the
   // picture shows; twice, so the second fit sees the moved aim.
-  Vector3 aim = box.center;
+  Vector3 aim = centre;
   float distance = 1.0f;
+  float reach = 0.0f;  // the farthest point from the aim
   for (int pass = 0; pass < 2; ++pass) {
     distance = 0.0f;
-    for (const Vector3& corner : corners) {
-      const Vector3 q = inverse * (corner - aim);
+    for (const Vector3& p : points) {
+      const Vector3 q = inverse * (p - aim);
       distance = std::max({distance, std::abs(q.x) / tanH - q.z, std::abs(q.y) / tanV - q.z});
+      reach = std::max(reach, q.magnitude());
     }
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (const Vector3& corner : corners) {
-      const Vector3 q = inverse * (corner - aim);
+    for (const Vector3& p : points) {
+      const Vector3 q = inverse * (p - aim);
       const float depth = std::max(distance + q.z, 1e-3f);
       left = std::min(left, q.x / depth);
       right = std::max(right, q.x / depth);
@@ -158,10 +168,10 @@ void AircraftPictureStudio::frame(eng::GameObject& model) {
     }
     aim += rotation * Vector3{(left + right) * 0.5f * distance, (bottom + top) * 0.5f * distance, 0.0f};
   }
-  if (camera) {
+  if (eng::Camera* camera = camera_.get()) {
     camera->transform().setPositionAndRotation(aim + toCamera * distance, rotation);
-    camera->nearClipPlane = std::max(0.01f, distance * 0.05f);
-    camera->farClipPlane = distance * 4.0f + box.extents.magnitude() * 4.0f;
+    camera->nearClipPlane = std::max(0.01f, (distance - reach) * 0.5f);
+    camera->farClipPlane = distance + reach * 2.0f + 1.0f;
   }
 }
 

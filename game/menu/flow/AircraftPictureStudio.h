@@ -30,7 +30,7 @@ class AircraftPictureStudio {
 
   struct Settings {
     float yaw = -38.0f;          // degrees of the camera about the aircraft, from straight ahead of the nose
-    float pitch = 18.0f;         // degrees above the aircraft
+    float pitch = 24.0f;         // degrees above the aircraft
     float fieldOfView = 24.0f;   // vertical, degrees
     float margin = 0.92f;        // share of the picture the aircraft may fill
     eng::Color background{0, 0, 0, 0};  // transparent; its colour tints the anti-aliased edges
