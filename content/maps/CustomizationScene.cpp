@@ -451,14 +451,14 @@ void buildInfoPanel(Screen& s) {
   image(panel, kPanel);
   auto& info = panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
   info.painelInfo = panel;
-  info.textAircraftName = &content::ui::label(place(panel, "Name", {480, 70}, {0, -45}, {0.5f, 1}), "", 28, kAccent,
+  info.textAircraftName = &content::ui::label(place(panel, "Name", {kInfoSize.x - 40, 70}, {0, -45}, {0.5f, 1}), "", 28, kAccent,
                                               eng::TextAnchor::MiddleLeft);
   const std::array<eng::Ref<eng::Text>*, 5> facts{&info.textAircraftWingspan, &info.textAircraftLength,
                                                   &info.textAircraftSmoke, &info.textAircraftGear,
                                                   &info.textAircraftFlap};
   for (std::size_t i = 0; i < facts.size(); ++i) {
     const float y = -100 - 38 * static_cast<float>(i);
-    *facts[i] = &content::ui::label(place(panel, "Info", {480, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
+    *facts[i] = &content::ui::label(place(panel, "Info", {kInfoSize.x - 40, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
                                     eng::TextAnchor::MiddleLeft);
   }
 }

@@ -32,6 +32,7 @@ void ColorPicker::ApplySizesOfElements() {
   _generatedMaterial->setFloat(kHueCircleInner, _hueCircleInnerRadius);
   _generatedMaterial->setFloat(kHueSelectorInner, _hueSelectorInnerRadius);
   _generatedMaterial->setFloat(kSVSquareSize, _saturationValueSquareSize);
+  drawPicture();  // the picture follows the sizes the hit tests now read
 }
 
 float ColorPicker::hueCircleInner() const {

@@ -154,6 +154,12 @@ TEST_F(ColorPickerTest, FramesWithoutAChangeNeitherRedrawNorTellTheColour) {
   const std::shared_ptr<eng::Texture> picture = image->sprite()->texture;
   const std::uint64_t drawn = picture->version();
   EXPECT_EQ(told.size(), 1u);  // the first draw tells the colour once
+  // ... and draws the square where the hit tests find it: its centre at s = v = 0.5 of hue 0.
+  const auto texels = std::dynamic_pointer_cast<eng::Texture2D>(picture);
+  ASSERT_TRUE(texels);
+  const eng::Color centre = texels->getPixel(texels->width() / 2, texels->height() / 2);
+  EXPECT_NEAR(centre.r, 0.5f, 0.02f);
+  EXPECT_NEAR(centre.g, 0.25f, 0.02f);
   drawFrames(30);
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(picture->version(), drawn);
