@@ -196,17 +196,17 @@ TEST_F(MenuWindowTest, ButtonsShowTheirAircraftPlayShowsItsWordAndTheNextStartRe
   untilPicturesTaken(pictures);
   expectPicturesOnButtons("family list");
   EXPECT_EQ(balsa::test::lines(balsa::test::overlappingPanels(*canvas)), "");
-  click("packworldwar");
+  click("packcommercial");
   click("AircraftShowScrollButton");
   untilPicturesTaken(pictures);
   expectPicturesOnButtons("aircraft list");
-  EXPECT_TRUE(pictures.hasPicture("spitfire"));
+  EXPECT_TRUE(pictures.hasPicture("a380"));
 
   // A later start loads what this one took: the family pictures come from the data folder within
   // a frame or two, where taking nine of them needs two frames each.
   const auto stored = std::distance(std::filesystem::directory_iterator(AircraftPictureCache::defaultFolder()),
                                     std::filesystem::directory_iterator());
-  EXPECT_GE(stored, 10);
+  EXPECT_GE(stored, 14);  // the nine family pictures and the commercial aircraft
   stop();
   start();
   AircraftPictures& again = openMenu();
