@@ -28,6 +28,7 @@ std::string usageText() {
          "  --ads MODE              the stand-in ads: fill (default), no-fill, fail-open or slow\n"
          "  --consent MODE          the stand-in consent: ask (default), not-required, refuse or fail\n"
          "  --signin MODE           the stand-in games service's sign-in: ok (default) or fail\n"
+         "  --capture               the menu hides its UI and shows one aircraft after another\n"
          "  --help                  show this text\n";
 }
 
@@ -76,6 +77,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--capture") {
+      o.capture = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {

@@ -19,6 +19,7 @@ struct Options {
   double screenshotTime = -1;  // < 0: no screenshot (--screenshot T FILE, windowed only)
   std::string screenshotFile;
   std::string inputFile;      // empty: no scripted input
+  bool capture = false;       // --capture: the fleet capture tool in the menu scene
   int screenWidth = 0;        // 0: the default screen size
   int screenHeight = 0;
   // How the stand-in SDKs answer (empty: their defaults); one of the modes each SDK lists.

@@ -7,6 +7,7 @@
 
 #include "apps/balsa/CommandLine.h"
 #include "content/Content.h"
+#include "content/maps/MenuScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   audio.backend = window ? eng::AudioSystem::Backend::OpenAl : eng::AudioSystem::Backend::Null;
   eng::AudioSystem::install(engine, audio);
   content::registerAll(engine);
+  if (opt.capture) content::placeCaptureToolInMenu(engine);
   VX_STATICS::setDevice(opt.desktop ? VX_STATICS::DEVICE::DESKTOP : VX_STATICS::DEVICE::MOBILE);
   VXAssetBundle::InitializeOnLoad();
   // Only a windowed game hands addresses to the desktop; headless runs log and record them.

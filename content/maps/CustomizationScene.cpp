@@ -1,12 +1,16 @@
 #include "content/maps/CustomizationScene.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/maps/MapSounds.h"
 #include "content/ui/UiBlocks.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Camera.h"
@@ -28,6 +32,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/menu/ColorPicker.h"
 #include "game/menu/ColorPreview.h"
+#include "game/menu/HideOnCreate.h"
 #include "game/menu/flow/VXCustomizationCameraPitch.h"
 #include "game/menu/flow/VXCustomizationCameraYaw.h"
 #include "game/menu/flow/VXCustomizationDecalUICreator.h"
@@ -38,6 +43,8 @@
 #include "game/menu/flow/VXUICustomizationCategory.h"
 #include "game/menu/flow/VXUICustomizationDecalButton.h"
 #include "game/menu/flow/VXUICustomizationScrollView.h"
+#include "game/menu/flow/VXUIMenuAircraftInfo.h"
+#include "game/session/VXUISoundManager.h"
 #include "game/shell/VXSceneManagementListener.h"
 #include "sdk/painting/IsolateButton.h"
 #include "sdk/painting/OrbitCamera.h"
@@ -49,6 +56,8 @@ namespace content {
 namespace {
 
 using content::ui::image;
+using content::ui::place;
+using content::ui::stretch;
 
 using eng::Color;
 using eng::Vector2;
@@ -56,6 +65,30 @@ using eng::Vector2;
 constexpr Color kPanel{0.09f, 0.13f, 0.18f, 0.92f};
 constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
 constexpr Color kText{1, 1, 1, 1};
+constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
+constexpr Color kShade{0, 0, 0, 0.7f};
+
+// ---- layout, canvas units (1920 × 1080 on a 16:9 screen) ----
+//
+// Left: the tool toggles, then the chosen tool's settings. Right: the camera sliders at the top, the
+// save, reset and menu buttons at the bottom (on very wide screens the screen moves both to the same
+// x, one above the other). Between them: the aircraft's facts at the top, the decal browser at the
+// bottom. The save question, the saving note and errors cover the screen while shown.
+
+// The side panels are placed by their outer edge, so that on very wide screens the screen's move of
+// that edge (painelTools to 100 from the left, painelSliders and painelButtons to 120 from the right)
+// takes them clear of the rounded corners; the tool settings leave room for the moved tools.
+constexpr Vector2 kToolsSize{180, 420};
+constexpr float kToolsEdge = 20;  // from the left edge
+constexpr Vector2 kConfigSize{340, 680};
+constexpr float kConfigEdge = 300;  // from the left edge, right of the moved tools
+constexpr float kMiddleX = 150;     // the middle strip's centre, from the screen's centre
+constexpr Vector2 kBrowserSize{860, 200};
+constexpr Vector2 kInfoSize{480, 280};
+constexpr Vector2 kSlidersSize{340, 300};
+constexpr Vector2 kButtonsSize{220, 300};
+constexpr float kRightEdge = -30;  // the right panels' right edges, from the right edge
+constexpr Vector2 kDialogSize{900, 320};
 
 // Brushes, world units.
 constexpr float kBucketRadius = 50.0f;  // covers a whole fuselage at once
@@ -108,23 +141,20 @@ const std::vector<CategoryDef>& categories() {
 
 // ---- UI building blocks ----
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 position,
-                          Vector2 anchor = {0.5f, 0.5f}) {
+// A child of `parent` whose point `corner` (0..1 of itself) sits `offset` away from the same point of
+// the parent.
+eng::RectTransform& pinned(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 offset,
+                           Vector2 corner) {
   eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
+  rt.setAnchors(corner, corner);
+  rt.setPivot(corner);
   rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
+  rt.setAnchoredPosition(offset);
   return rt;
 }
 
 eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setColor(kText);
-  t.setSupportRichText(true);
-  t.setRaycastTarget(false);
-  return t;
+  return content::ui::label(rt, text, size, kText);
 }
 
 template <class T, class F>
@@ -138,7 +168,7 @@ eng::Button& textButton(eng::RectTransform& parent, const std::string& name, con
                         Vector2 position, std::function<void()> action) {
   eng::RectTransform& rt = place(parent, name, size, position);
   image(rt, kButton, true);
-  label(place(rt, "Label", size, {0, 0}), text, 28);
+  label(stretch(rt, "Label"), text, 28);
   eng::Button& b = rt.gameObject().addComponent<eng::Button>();
   b.onClick.add(std::move(action));
   return b;
@@ -148,7 +178,7 @@ eng::Slider& slider(eng::RectTransform& parent, const std::string& name, const s
                     float min, float max, float value) {
   eng::RectTransform& rt = place(parent, name, {300, 40}, position);
   image(rt, kButton, true);
-  label(place(rt, "Label", {300, 30}, {0, 36}), text, 22);
+  label(place(rt, "Label", {300, 32}, {0, 38}), text, 22);
   eng::RectTransform& handle = place(rt, "Handle", {24, 40}, {0, 0});
   image(handle, kText);
   eng::Slider& s = rt.gameObject().addComponent<eng::Slider>();
@@ -210,6 +240,18 @@ void buildWorld(eng::Scene& scene, Screen& s) {
   s.manager->toolsDecals = s.decalBrushes;
   s.manager->paintBucket = &bucketBrush;
   s.manager->paintSpray = spray.getComponent<sdk::painting::PaintSphere>();
+
+  // The screen's clicks.
+  eng::GameObject& clicks = scene.createRoot("VXUISoundManager");
+  VXUISoundManager& sounds = clicks.addComponent<VXUISoundManager>();
+  for (auto [field, clip] : {std::pair{&VXUISoundManager::audioSelectButton, kUISelectSound},
+                             std::pair{&VXUISoundManager::audioApplyCustom, kUIApplySound}}) {
+    eng::AudioSource& click = clicks.addChild(clip).addComponent<eng::AudioSource>();
+    click.setSpatialBlend(0);
+    click.setPlayOnAwake(false);
+    click.setClip(eng::resources().load<eng::AudioClip>(clip));
+    sounds.*field = &click;
+  }
 }
 
 void buildCanvas(eng::Scene& scene, Screen& s) {
@@ -224,23 +266,24 @@ void buildCanvas(eng::Scene& scene, Screen& s) {
 
 void buildTools(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = place(*s.canvas, "painelTools", {180, 420}, {110, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pinned(*s.canvas, "painelTools", kToolsSize, {kToolsEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   m.painelTools = &panel;
   auto& group = panel.gameObject().addComponent<eng::ToggleGroup>();
   struct Tool {
+    const char* object;  // the toggle's object name
     const char* name;
     eng::Ref<eng::Toggle>* field;
     void (VXUICustomizationCanvasManager::*select)();
   };
   const Tool tools[] = {
-      {"BUCKET", &m.toggleBucket, &VXUICustomizationCanvasManager::onSelectedBucket},
-      {"SPRAY", &m.toggleSpray, &VXUICustomizationCanvasManager::onSelectedSpray},
-      {"DECALS", &m.toggleDecal, &VXUICustomizationCanvasManager::onSelectedDecal},
+      {"ToggleBucket", "BUCKET", &m.toggleBucket, &VXUICustomizationCanvasManager::onSelectedBucket},
+      {"ToggleSpray", "SPRAY", &m.toggleSpray, &VXUICustomizationCanvasManager::onSelectedSpray},
+      {"ToggleDecals", "DECALS", &m.toggleDecal, &VXUICustomizationCanvasManager::onSelectedDecal},
   };
   float y = 130;
   for (const Tool& t : tools) {
-    eng::RectTransform& rt = place(panel, std::string("Toggle") + t.name, {150, 110}, {0, y});
+    eng::RectTransform& rt = place(panel, t.object, {150, 110}, {0, y});
     y -= 130;
     image(rt, kButton, true);
     eng::RectTransform& check = place(rt, "Checkmark", {150, 8}, {0, -50});
@@ -259,7 +302,7 @@ void buildTools(Screen& s) {
 }
 
 eng::GameObject& toolConfig(Screen& s, const std::string& name, eng::Ref<ColorPicker>& pickerField) {
-  eng::RectTransform& panel = place(*s.canvas, name, {340, 700}, {300, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pinned(*s.canvas, name, kConfigSize, {kConfigEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   ColorPicker& p = picker(panel, "ColorPicker", {0, 190});
   pickerField = &p;
@@ -306,7 +349,8 @@ void buildToolConfigs(Screen& s) {
 
 void buildDecalBrowser(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = place(*s.canvas, "painelDecal", {900, 200}, {0, 120}, {0.5f, 0});
+  eng::RectTransform& panel =
+      place(*s.canvas, "painelDecal", kBrowserSize, {kMiddleX, 20 + kBrowserSize.y / 2}, {0.5f, 0});
   image(panel, kPanel);
   m.painelDecal = &panel.gameObject();
   auto& browser = panel.gameObject().addComponent<VXUICustomizationCategory>();
@@ -336,7 +380,8 @@ void buildDecalBrowser(Screen& s) {
       auto& decal = brush.addComponent<sdk::painting::PaintDecal>();
       decal.shape = shape;
 
-      eng::RectTransform& item = place(content, def.name, {100, 100}, {-240 + 120.0f * static_cast<float>(d), 0});
+      const float slot = static_cast<float>(d) - static_cast<float>(defs[c].decals.size() - 1) / 2;
+      eng::RectTransform& item = place(content, def.name, {100, 100}, {120.0f * slot, 0});
       image(item, kButton, true);
       auto& button = item.gameObject().addComponent<VXUICustomizationDecalButton>();
       button.icon = &image(place(item, "Icon", {80, 80}, {0, 0}), Color::white());
@@ -356,37 +401,72 @@ void buildDecalBrowser(Screen& s) {
   }
 }
 
+// A shade over the whole screen holding a window in its middle; hidden once the scene is made.
+eng::RectTransform& dialog(Screen& s, const std::string& name, Vector2 size) {
+  eng::RectTransform& shade = stretch(*s.canvas, name);
+  image(shade, kShade, true);
+  shade.gameObject().addComponent<HideOnCreate>();
+  eng::RectTransform& window = place(shade, "Window", size, {0, 0});
+  image(window, kPanel, true);
+  return window;
+}
+
 void buildButtons(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = place(*s.canvas, "painelButtons", {220, 420}, {-130, 0}, {1, 0.5f});
+  eng::RectTransform& panel =
+      pinned(*s.canvas, "painelButtons", kButtonsSize, {kRightEdge, 30}, {1, 0});
   image(panel, kPanel);
   m.painelButtons = &panel;
   using M = VXUICustomizationCanvasManager;
-  textButton(panel, "ButtonSave", "SAVE", {190, 80}, {0, 150}, bound(m, [](M& x) { x.onSavePaiting(); }));
-  textButton(panel, "ButtonDefault", "RESET", {190, 80}, {0, 50}, bound(m, [](M& x) { x.onLoadDefault(); }));
-  textButton(panel, "ButtonMenu", "MENU", {190, 80}, {0, -50}, bound(m, [](M& x) { x.onMainMenu(); }));
+  textButton(panel, "ButtonSave", "SAVE", {190, 80}, {0, 100}, bound(m, [](M& x) { x.onSavePaiting(); }));
+  textButton(panel, "ButtonDefault", "RESET", {190, 80}, {0, 0}, bound(m, [](M& x) { x.onLoadDefault(); }));
+  textButton(panel, "ButtonMenu", "MENU", {190, 80}, {0, -100}, bound(m, [](M& x) { x.onMainMenu(); }));
 
-  eng::RectTransform& ask = place(*s.canvas, "painelSaveChanges", {700, 300}, {0, 0});
-  image(ask, kPanel, true);
-  label(place(ask, "Question", {640, 60}, {0, 90}), "SAVE YOUR PAINT BEFORE LEAVING?", 30);
-  textButton(ask, "ButtonSaveToMenu", "SAVE", {200, 80}, {-220, -60}, bound(m, [](M& x) { x.onSaveToMenu(); }));
-  textButton(ask, "ButtonDiscard", "DISCARD", {200, 80}, {0, -60}, bound(m, [](M& x) { x.onDiscard(); }));
-  textButton(ask, "ButtonCancel", "CANCEL", {200, 80}, {220, -60}, [panel = eng::Ref(&ask.gameObject())] {
+  eng::RectTransform& ask = dialog(s, "painelSaveChanges", kDialogSize);
+  label(place(ask, "Question", {kDialogSize.x - 40, 60}, {0, 80}), "SAVE YOUR PAINT BEFORE LEAVING?", 30);
+  textButton(ask, "ButtonSaveToMenu", "SAVE", {220, 80}, {-250, -70}, bound(m, [](M& x) { x.onSaveToMenu(); }));
+  textButton(ask, "ButtonDiscard", "DISCARD", {220, 80}, {0, -70}, bound(m, [](M& x) { x.onDiscard(); }));
+  eng::GameObject& askShade = ask.parent()->gameObject();
+  textButton(ask, "ButtonCancel", "CANCEL", {220, 80}, {250, -70}, [panel = eng::Ref(&askShade)] {
     if (panel) panel->setActive(false);
   });
-  m.painelSaveChanges = &ask.gameObject();
-  ask.gameObject().setActive(false);
+  m.painelSaveChanges = &askShade;
 
-  eng::RectTransform& saving = place(*s.canvas, "painelSaving", {1920, 1080}, {0, 0});
-  image(saving, Color(0, 0, 0, 0.7f), true);
+  eng::RectTransform& saving = stretch(*s.canvas, "painelSaving");
+  image(saving, kShade, true);
+  saving.gameObject().addComponent<HideOnCreate>();
   label(place(saving, "Saving", {600, 80}, {0, 0}), "SAVING...", 40);
   m.painelSaving = &saving.gameObject();
-  saving.gameObject().setActive(false);
+
+  eng::RectTransform& error = dialog(s, "painelError", {kDialogSize.x, kDialogSize.y + 80});
+  content::ui::label(place(error, "Title", {kDialogSize.x - 40, 50}, {0, 140}), "SOMETHING WENT WRONG", 30, kAccent);
+  eng::Text& message = label(place(error, "Message", {kDialogSize.x - 60, 170}, {0, 20}), "", 22);
+  m.textError = message;
+  textButton(error, "ButtonCloseError", "OK", {220, 80}, {0, -130}, bound(m, [](M& x) { x.onCloseError(); }));
+  m.painelError = &error.parent()->gameObject();
+}
+
+void buildInfoPanel(Screen& s) {
+  eng::RectTransform& panel = place(*s.canvas, "PainelInfo", kInfoSize, {kMiddleX, -(20 + kInfoSize.y / 2)}, {0.5f, 1});
+  image(panel, kPanel);
+  auto& info = panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
+  info.painelInfo = panel;
+  info.textAircraftName = &content::ui::label(place(panel, "Name", {kInfoSize.x - 40, 70}, {0, -45}, {0.5f, 1}), "", 28, kAccent,
+                                              eng::TextAnchor::MiddleLeft);
+  const std::array<eng::Ref<eng::Text>*, 5> facts{&info.textAircraftWingspan, &info.textAircraftLength,
+                                                  &info.textAircraftSmoke, &info.textAircraftGear,
+                                                  &info.textAircraftFlap};
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const float y = -100 - 38 * static_cast<float>(i);
+    *facts[i] = &content::ui::label(place(panel, "Info", {kInfoSize.x - 40, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
+                                    eng::TextAnchor::MiddleLeft);
+  }
 }
 
 void buildCameraSliders(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = place(*s.canvas, "painelSliders", {340, 330}, {-450, 0}, {1, 0.5f});
+  eng::RectTransform& panel =
+      pinned(*s.canvas, "painelSliders", kSlidersSize, {kRightEdge, 0}, {1, 0.5f});
   image(panel, kPanel);
   m.painelSliders = &panel;
   eng::GameObject& holder = panel.gameObject();
@@ -418,6 +498,7 @@ void buildCustomizationScene(eng::Scene& scene) {
   buildToolConfigs(s);
   buildDecalBrowser(s);
   buildCameraSliders(s);
+  buildInfoPanel(s);
   buildButtons(s);
 }
 

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/maps/MapSounds.h"
+#include "content/maps/MenuFlags.h"
 #include "content/maps/MenuServices.h"
 #include "content/session/ControllerConfigPanel.h"
 #include "content/ui/UiBlocks.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/TextFormat.h"
@@ -15,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -26,11 +31,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/BlinkObject.h"
+#include "game/menu/ClickAudio.h"
+#include "game/menu/HideOnCreate.h"
 #include "game/menu/VXInApps.h"
 #include "game/menu/VXMenuButtonItem.h"
 #include "game/menu/VXMenuButtonPlay.h"
 #include "game/menu/VXToggle.h"
 #include "game/menu/VXToggleGroup.h"
+#include "game/menu/flow/AircraftPictures.h"
 #include "game/menu/flow/ButtonShowAircraftScroll.h"
 #include "game/menu/flow/MenuAircraftButton.h"
 #include "game/menu/flow/MenuFamilyButton.h"
@@ -38,6 +47,8 @@
 #include "game/menu/flow/MissionCard.h"
 #include "game/menu/flow/RotateAround.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
+#include "game/menu/flow/VXMenuCycleAirplanes.h"
+#include "game/menu/flow/VXScreenshotAndVideo.h"
 #include "game/menu/flow/VXUIMenuAircraftInfo.h"
 #include "game/session/VXUIControllerConfig.h"
 #include "game/session/VXUIMenuModeButton.h"
@@ -51,6 +62,10 @@ using eng::Color;
 using eng::Vector2;
 using Family = VX_STATICS::MENU_FAMILY;
 using Mission = VX_STATICS::MISSION;
+using ui::image;
+using ui::label;
+using ui::place;
+using ui::stretch;
 
 // ---- look ----
 
@@ -60,16 +75,35 @@ constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
 constexpr Color kText{1, 1, 1, 1};
 constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
 
-// ---- layout, reference pixels (1920 × 1080) ----
+// ---- layout, canvas units (1920 × 1080 on a 16:9 screen) ----
+//
+// Along the top edge a band of kHeaderHeight is left free for a row of small buttons. Left column:
+// the collapsed family button over the aircraft card, whose place the aircraft list takes; the family
+// list opens beside the column. Right: the aircraft info panel, and from the bottom up Play,
+// Customize, Mode and the flag. Bottom: the mission button and the map toggles.
 
-constexpr Vector2 kListSize{520, 760};
-constexpr Vector2 kListPosition{290, -520};  // from the top-left corner
-constexpr Vector2 kCollapsedSize{520, 150};
-constexpr float kFamilyRowHeight = 96;
+constexpr float kHeaderHeight = 120;
+constexpr float kMargin = 30;
+constexpr float kColumnWidth = 520;
+constexpr float kColumnX = kMargin + kColumnWidth / 2;  // from the left edge
+constexpr Vector2 kFamilyButtonSize{kColumnWidth, 90};
+constexpr float kFamilyButtonY = -(kHeaderHeight + 10 + 45);  // from the top edge
+constexpr Vector2 kCardSize{kColumnWidth, 150};
+constexpr float kCardTop = kHeaderHeight + 110;  // from the top edge
+constexpr float kListsBottom = 150;              // from the bottom edge: above the mission button
+constexpr float kFamilyListX = kColumnX + kColumnWidth + 20;
+constexpr float kFamilyRowHeight = 70;
 constexpr float kAircraftRowHeight = 130;
 constexpr float kRowSpacing = 8;
+constexpr Vector2 kInfoSize{520, 350};
+constexpr Vector2 kInfoPosition{560, -(kHeaderHeight + 10 + 175)};  // from the top centre
+constexpr Vector2 kSideButtonSize{300, 80};
+constexpr float kSideButtonX = -230;  // from the right edge
 constexpr Vector2 kPlaySize{380, 120};
-constexpr Vector2 kMapToggleSize{200, 70};
+constexpr Vector2 kMissionButtonSize{kColumnWidth, 90};
+constexpr Vector2 kMapToggleSize{190, 70};
+constexpr float kMapToggleSpacing = 10;
+constexpr float kMapRowX = 55;  // from the bottom centre: between the mission button and Play
 constexpr Vector2 kMissionCardSize{1500, 64};
 
 // ---- the preview stand (world units) ----
@@ -105,31 +139,23 @@ const std::vector<std::string> kDescriptions{"Sport scale", "Ready to fly", "Bal
 const std::vector<std::string> kHeaders1{"RC MODEL", "FLYING FIELD", "HANGAR"};
 const std::vector<std::string> kHeaders2{"Pick and fly", "Clear prop!", "Check the wind"};
 
+// The aircraft whose picture stands for its family on the family buttons.
+const char* representative(Family family) {
+  switch (family) {
+    case Family::PACKAEROBATIC: return "extra300redbull";
+    case Family::PACKTRAINER: return "ailerontrainner";
+    case Family::PACKEXCLUSIVE: return "pipercub";
+    case Family::PACKSPECIAL: return "pittss2b";
+    case Family::PACKGLIDER: return "easyglider";
+    case Family::PACKWORLDWAR: return "spitfire";
+    case Family::PACKMODERNFIGHTERS: return "f22";
+    case Family::PACKCOMMERCIAL: return "concorde";
+    case Family::PACKFOAMIE: return "flatana";
+    default: return "";
+  }
+}
+
 // ---- building blocks ----
-
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 position,
-                          Vector2 anchor = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-using content::ui::image;
-using content::ui::stretch;
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color = kText,
-                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setColor(color);
-  t.setAlignment(alignment);
-  t.setSupportRichText(true);
-  t.setRaycastTarget(false);
-  return t;
-}
 
 eng::Button& button(eng::RectTransform& rt, const Color& color = kButton) {
   image(rt, color, true);
@@ -143,9 +169,9 @@ void onClick(eng::Button& b, T& target, F call) {
   });
 }
 
-// A vertical scroll list; returns its content, which lays out and sizes itself by its children.
-eng::RectTransform& scrollList(eng::RectTransform& parent, const std::string& name) {
-  eng::RectTransform& view = place(parent, name, kListSize, kListPosition, {0, 1});
+// Makes `view` a vertical scroll list; returns its content, which lays out and sizes itself by its
+// children.
+eng::RectTransform& scrollContent(eng::RectTransform& view) {
   image(view, kPanel, true);
   view.gameObject().addComponent<eng::RectMask2D>();
   eng::RectTransform& content = view.addChild("Content");
@@ -154,6 +180,7 @@ eng::RectTransform& scrollList(eng::RectTransform& parent, const std::string& na
   content.setSizeDelta({0, 0});
   auto& layout = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
   layout.setSpacing(kRowSpacing);
+  layout.setChildAlignment(eng::TextAnchor::UpperCenter);
   layout.setChildForceExpandHeight(false);
   layout.setChildControlHeight(false);
   content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(
@@ -164,27 +191,45 @@ eng::RectTransform& scrollList(eng::RectTransform& parent, const std::string& na
   return content;
 }
 
-eng::RectTransform& row(eng::RectTransform& list, const std::string& name, float height) {
+// A scroll list from `top` below the canvas's top edge to kListsBottom above its bottom edge, `width`
+// wide with its centre `x` from the left edge, so it fits screens of any height.
+eng::RectTransform& scrollList(eng::RectTransform& parent, const std::string& name, float x, float width, float top) {
+  eng::RectTransform& view = parent.addChild(name);
+  view.setAnchors({0, 0}, {0, 1});
+  view.setOffsetMin({x - width / 2, kListsBottom});
+  view.setOffsetMax({x + width / 2, -top});
+  return scrollContent(view);
+}
+
+eng::RectTransform& row(eng::RectTransform& list, const std::string& name, float width, float height) {
   eng::RectTransform& rt = list.addChild(name);
-  rt.setSizeDelta({kListSize.x, height});
+  rt.setSizeDelta({width, height});
   return rt;
 }
 
-// The aircraft card's display: picture, two name lines, one decorative line, two headers. Shared by
-// the list buttons and the collapsed card.
+// The aircraft card's display, for a card `width` × `height`: the picture on the left; beside it, top
+// to bottom, the two headers, the two name lines, and a title with its description beside the barcode.
+// Shared by the list buttons and the collapsed card.
 template <class Display>
-void aircraftDisplay(eng::RectTransform& rt, Display& d) {
+void aircraftDisplay(eng::RectTransform& rt, Display& d, float height) {
+  constexpr Vector2 kPicture{180, 120};
+  constexpr float kLeft = 10 + kPicture.x + 12;  // the text column's left edge
+  constexpr float kColumn = kColumnWidth - kLeft - 10;
+  const float gap = (height - 130) / 5;  // spare height, shared between the rows
+  auto at = [&](const std::string& name, float x, float width, float y, float h) -> eng::RectTransform& {
+    return place(rt, name, {width, h}, {kLeft + x + width / 2, y}, {0, 0.5f});
+  };
   d.background = &image(stretch(rt, "Background"), kButton);
-  d.aircraftImage = &image(place(rt, "Picture", {150, 100}, {90, 0}, {0, 0.5f}), Color::white());
-  d.aircraftMainLabel =
-      &label(place(rt, "Main", {320, 40}, {-20, 24}, {1, 0.5f}), "", 30, kText, eng::TextAnchor::MiddleLeft);
-  d.aircraftSecondLabel =
-      &label(place(rt, "Second", {320, 36}, {-20, -14}, {1, 0.5f}), "", 26, kDim, eng::TextAnchor::MiddleLeft);
-  d.titles.push_back(&label(place(rt, "Title", {200, 24}, {-130, -48}, {1, 0.5f}), "", 16, kAccent));
-  d.descriptions.push_back(&label(place(rt, "Description", {200, 24}, {-20, -48}, {1, 0.5f}), "", 16, kDim));
-  d.header1 = &label(place(rt, "Header1", {200, 20}, {110, 50}, {0, 0.5f}), "", 14, kAccent);
-  d.header2 = &label(place(rt, "Header2", {200, 20}, {330, 50}, {0, 0.5f}), "", 14, kDim);
-  d.barcode = &image(place(rt, "Barcode", {60, 20}, {-40, 50}, {1, 0.5f}), kDim);
+  d.aircraftImage = &image(place(rt, "Picture", kPicture, {10 + kPicture.x / 2, 0}, {0, 0.5f}), Color::white());
+  d.aircraftImage->setPreserveAspect(true);
+  d.header1 = &label(at("Header1", 0, 140, 50 + 2 * gap, 20), "", 15, kAccent, eng::TextAnchor::MiddleLeft);
+  d.header2 = &label(at("Header2", 145, kColumn - 145, 50 + 2 * gap, 20), "", 15, kDim, eng::TextAnchor::MiddleRight);
+  d.aircraftMainLabel = &label(at("Main", 0, kColumn, 20 + gap, 36), "", 28, kText, eng::TextAnchor::MiddleLeft);
+  d.aircraftSecondLabel = &label(at("Second", 0, kColumn, -14 - gap, 30), "", 23, kDim, eng::TextAnchor::MiddleLeft);
+  d.titles.push_back(&label(at("Title", 0, 105, -45 - 2 * gap, 20), "", 15, kAccent, eng::TextAnchor::MiddleLeft));
+  d.descriptions.push_back(
+      &label(at("Description", 110, 135, -45 - 2 * gap, 20), "", 15, kDim, eng::TextAnchor::MiddleLeft));
+  d.barcode = &image(at("Barcode", kColumn - 56, 56, -45 - 2 * gap, 16), kDim);
 }
 
 struct Menu {
@@ -192,6 +237,7 @@ struct Menu {
   MenuScrollsController* controller = nullptr;
   SpawnModelOnMenu* spawn = nullptr;
   VXMenuButtonPlay* play = nullptr;
+  AircraftPictures* pictures = nullptr;
 };
 
 void buildStand(eng::Scene& scene, Menu& menu) {
@@ -210,12 +256,21 @@ void buildStand(eng::Scene& scene, Menu& menu) {
   cameraObject.transform().lookAt(stand.transform());
   eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
   camera.clearFlags = eng::CameraClearFlags::Skybox;
+  // The aircraft being photographed for the buttons is no part of the view.
+  camera.cullingMask &= ~(1u << AircraftPictureStudio::kPictureLayer);
   menu.spawn->menuCamera = camera;
   cameraObject.addComponent<RotateAround>().target = stand;
+
+  AircraftPictures& pictures = scene.createRoot("AircraftPictures").addComponent<AircraftPictures>();
+  pictures.studio.background = Color(kButton.r, kButton.g, kButton.b, 0);
+  menu.pictures = &pictures;
 }
 
+// The controller's first child is the whole menu UI, which the capture tool hides.
 void buildCanvas(eng::Scene& scene, Menu& menu) {
-  eng::GameObject& root = scene.createRoot("MenuCanvas");
+  menu.controller = &scene.createRoot("MenuScrollsController").addComponent<MenuScrollsController>();
+  menu.controller->spawnModelOnMenu = menu.spawn;
+  eng::GameObject& root = menu.controller->gameObject().addChild("MenuCanvas");
   menu.canvas = &root.useTransform<eng::RectTransform>();
   root.addComponent<eng::Canvas>();
   auto& scaler = root.addComponent<eng::CanvasScaler>();
@@ -225,18 +280,19 @@ void buildCanvas(eng::Scene& scene, Menu& menu) {
   // First child: drawn under every other element and over the preview.
   eng::Image& fade = image(stretch(*menu.canvas, "Fade"), Color::black());
   menu.spawn->fadeImage = fade;
-  menu.controller = &scene.createRoot("MenuScrollsController").addComponent<MenuScrollsController>();
-  menu.controller->spawnModelOnMenu = menu.spawn;
 }
 
 void buildPlay(Menu& menu) {
-  eng::RectTransform& rt = place(*menu.canvas, "MenuButtonPlay", kPlaySize, {-230, 100}, {1, 0});
+  eng::RectTransform& rt = place(*menu.canvas, "MenuButtonPlay", kPlaySize, {kSideButtonX, 100}, {1, 0});
   menu.play = &rt.gameObject().addComponent<VXMenuButtonPlay>();
   eng::RectTransform& face = stretch(rt, "ButtonPlay");
   eng::Button& b = button(face, kAccent);
   menu.play->myButton = b;
-  label(place(face, "Play", {300, 50}, {0, 18}), "PLAY", 44, Color::black());
-  eng::Text& name = label(place(face, "AircraftName", {360, 36}, {0, -30}), "", 24, Color::black());
+  label(place(face, "Play", {200, 60}, {0, 26}), "PLAY", 44, Color::black());
+  // A marker that blinks beside the word while the button is shown.
+  eng::Text& arrow = label(place(face, "PlayArrow", {40, 60}, {-130, 26}), "\xE2\x96\xB6", 30, Color::black());
+  face.gameObject().addComponent<BlinkObject>().target = arrow.gameObject();
+  eng::Text& name = label(place(face, "AircraftName", {360, 46}, {0, -30}), "", 19, Color::black());
   menu.play->inAppName = name;
   menu.spawn->aircraftNameOnPlayButton = name;
   onClick(b, *menu.play, [](VXMenuButtonPlay& p) { p.OnButtonPressed(); });
@@ -245,18 +301,22 @@ void buildPlay(Menu& menu) {
 void buildFamilies(Menu& menu) {
   MenuScrollsController& c = *menu.controller;
   eng::RectTransform& collapsed =
-      place(*menu.canvas, "FamilyShowScrollButton", {kCollapsedSize.x, 90}, {290, -90}, {0, 1});
+      place(*menu.canvas, "FamilyShowScrollButton", kFamilyButtonSize, {kColumnX, kFamilyButtonY}, {0, 1});
   eng::Button& open = button(collapsed);
   c.familyShowScrollButton = collapsed.gameObject();
-  c.familyShowScrollButtonImage = &image(place(collapsed, "Picture", {80, 80}, {50, 0}, {0, 0.5f}), Color::white());
-  c.familyShowScrollButtonText = &label(place(collapsed, "Name", {380, 60}, {-210, 0}, {1, 0.5f}), "", 34);
+  eng::Image& chosen = image(place(collapsed, "Picture", {120, 80}, {70, 0}, {0, 0.5f}), Color::white());
+  chosen.setPreserveAspect(true);
+  c.familyShowScrollButtonImage = chosen;
+  menu.pictures->watch(chosen);
+  c.familyShowScrollButtonText = &label(place(collapsed, "Name", {360, 60}, {-200, 0}, {1, 0.5f}), "", 34);
   onClick(open, c, [](MenuScrollsController& m) { m.FamilyShowScrollButtonPressed(); });
 
-  eng::RectTransform& list = scrollList(*menu.canvas, "FamilyScroll");
+  constexpr float kListWidth = kColumnWidth;
+  eng::RectTransform& list = scrollList(*menu.canvas, "FamilyScroll", kFamilyListX, kListWidth, kCardTop);
   c.familyScrollContent = list.parent() ? &list.parent()->gameObject() : nullptr;
   for (Family family : eng::text::enumValues<Family>()) {
     if (family == Family::NONE) continue;
-    eng::RectTransform& rt = row(list, "Family", kFamilyRowHeight);
+    eng::RectTransform& rt = row(list, "Family", kListWidth, kFamilyRowHeight);
     eng::Button& b = button(rt);
     auto& item = rt.gameObject().addComponent<VXMenuButtonItem>();
     item.menuLocation = VXMenuButtonItem::MenuLocation::MENU_LOCATION_OTHER;
@@ -265,9 +325,12 @@ void buildFamilies(Menu& menu) {
     image(mark, Color(kAccent.r, kAccent.g, kAccent.b, 0.25f));
     item.InAppSelectedImage = mark.gameObject();
     auto& fb = rt.gameObject().addComponent<MenuFamilyButton>();
-    fb.familyImage = &image(place(rt, "Picture", {80, 80}, {50, 0}, {0, 0.5f}), Color::white());
-    fb.textFamily = &label(place(rt, "Name", {380, 60}, {-210, 0}, {1, 0.5f}), "", 34);
-    fb.FillButton(family, nullptr, c);
+    eng::Image& picture = image(place(rt, "Picture", {90, 60}, {55, 0}, {0, 0.5f}), Color::white());
+    picture.setPreserveAspect(true);
+    fb.familyImage = picture;
+    menu.pictures->watch(picture);
+    fb.textFamily = &label(place(rt, "Name", {380, 50}, {-210, 0}, {1, 0.5f}), "", 32);
+    fb.FillButton(family, menu.pictures->spriteFor(representative(family)), c);
     onClick(b, fb, [](MenuFamilyButton& f) {
       if (auto* i = f.getComponent<VXMenuButtonItem>()) i->selected(true);
       f.OnButtonClick();
@@ -278,29 +341,33 @@ void buildFamilies(Menu& menu) {
 
 void buildAircraft(Menu& menu) {
   MenuScrollsController& c = *menu.controller;
-  eng::RectTransform& collapsed = place(*menu.canvas, "AircraftShowScrollButton", kCollapsedSize, {290, -220}, {0, 1});
+  eng::RectTransform& collapsed =
+      place(*menu.canvas, "AircraftShowScrollButton", kCardSize, {kColumnX, -(kCardTop + kCardSize.y / 2)}, {0, 1});
   eng::Button& open = button(collapsed);
   c.aircraftShowScrollButton = collapsed.gameObject();
   auto& card = collapsed.gameObject().addComponent<ButtonShowAircraftScroll>();
-  aircraftDisplay(collapsed, card);
+  aircraftDisplay(collapsed, card, kCardSize.y);
+  menu.pictures->watch(*card.aircraftImage);
   c.buttonShowAircraftScroll = card;
   onClick(open, c, [](MenuScrollsController& m) { m.AircraftShowScrollButtonPressed(); });
 
-  eng::RectTransform& list = scrollList(*menu.canvas, "AircraftScroll");
+  eng::RectTransform& list = scrollList(*menu.canvas, "AircraftScroll", kColumnX, kColumnWidth, kCardTop);
   c.aircraftScrollContent = list.parent() ? &list.parent()->gameObject() : nullptr;
   for (const auto& record : VXInApps::INAPPS()) {
-    eng::RectTransform& rt = row(list, record->bundle, kAircraftRowHeight);
+    eng::RectTransform& rt = row(list, record->bundle, kColumnWidth, kAircraftRowHeight);
     eng::Button& b = button(rt);
     auto& item = rt.gameObject().addComponent<VXMenuButtonItem>();
     item.menuLocation = VXMenuButtonItem::MenuLocation::MENU_LOCATION_MAIN;
     item.myMenuButtons.emplace_back(menu.play);
     auto& ab = rt.gameObject().addComponent<MenuAircraftButton>();
-    aircraftDisplay(rt, ab);
+    aircraftDisplay(rt, ab, kAircraftRowHeight);
+    menu.pictures->watch(*ab.aircraftImage);
     ab.titlesText = kTitles;
     ab.descriptionsText = kDescriptions;
     ab.headers1 = kHeaders1;
     ab.headers2 = kHeaders2;
-    ab.FillButton(record->title, record->bundle, record->family(), menu.spawn, c, nullptr);
+    ab.FillButton(record->title, record->bundle, record->family(), menu.spawn, c,
+                  menu.pictures->spriteFor(record->bundle));
     onClick(b, ab, [](MenuAircraftButton& a) { a.OnButtonClick(); });
     c.aircraftButtons.emplace_back(ab);
   }
@@ -310,17 +377,19 @@ void buildAircraft(Menu& menu) {
 }
 
 void buildInfoPanel(Menu& menu) {
-  eng::RectTransform& panel = place(*menu.canvas, "PainelInfo", {520, 330}, {-290, -200}, {1, 1});
+  eng::RectTransform& panel = place(*menu.canvas, "PainelInfo", kInfoSize, kInfoPosition, {0.5f, 1});
   image(panel, kPanel);
   auto& info = panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
   info.painelInfo = panel;
-  const std::array<eng::Ref<eng::Text>*, 6> slots{&info.textAircraftName,   &info.textAircraftWingspan,
-                                                  &info.textAircraftLength, &info.textAircraftSmoke,
-                                                  &info.textAircraftGear,   &info.textAircraftFlap};
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const float y = -40 - 50 * static_cast<float>(i);
-    *slots[i] = &label(place(panel, "Info", {480, 44}, {0, y}, {0.5f, 1}), "", i == 0 ? 32 : 24,
-                       i == 0 ? kAccent : kText, eng::TextAnchor::MiddleLeft);
+  // The name may take two lines; the five facts one each.
+  info.textAircraftName =
+      &label(place(panel, "Name", {480, 76}, {0, -56}, {0.5f, 1}), "", 30, kAccent, eng::TextAnchor::MiddleLeft);
+  const std::array<eng::Ref<eng::Text>*, 5> facts{&info.textAircraftWingspan, &info.textAircraftLength,
+                                                  &info.textAircraftSmoke, &info.textAircraftGear,
+                                                  &info.textAircraftFlap};
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const float y = -124 - 46 * static_cast<float>(i);
+    *facts[i] = &label(place(panel, "Info", {480, 44}, {0, y}, {0.5f, 1}), "", 24, kText, eng::TextAnchor::MiddleLeft);
   }
 }
 
@@ -333,7 +402,7 @@ MissionCard& missionCard(eng::RectTransform& list, Menu& menu, Mission id, const
   card.missionID = id;
   card.airfield = airfield;
   card.button = button(rt);
-  card.missionName = &label(place(rt, "Name", {600, 50}, {-420, 0}), title, 28, kText, eng::TextAnchor::MiddleLeft);
+  card.missionName = &label(place(rt, "Name", {600, 50}, {-330, 0}), title, 28, kText, eng::TextAnchor::MiddleLeft);
   card.locationAirfield = &label(place(rt, "Location", {400, 50}, {300, 0}), "", 24, kDim);
   card.locationAirfield->setText(MenuScrollsController::MapCountry(airfield));
   eng::RectTransform& locked = place(rt, "Locked", {40, 40}, {-720, 0});
@@ -359,20 +428,17 @@ MissionCard& missionCard(eng::RectTransform& list, Menu& menu, Mission id, const
 
 MissionCard& buildMissions(Menu& menu) {
   MenuScrollsController& c = *menu.controller;
-  eng::RectTransform& opener = place(*menu.canvas, "ButtonMissions", {520, 90}, {290, 80}, {0, 0});
+  eng::RectTransform& opener =
+      place(*menu.canvas, "ButtonMissions", kMissionButtonSize, {kColumnX, kMargin + kMissionButtonSize.y / 2}, {0, 0});
   eng::Button& open = button(opener);
-  c.missionName = &label(place(opener, "MissionName", {480, 50}, {0, 10}), "", 30);
-  c.mapName = &label(place(opener, "MapName", {480, 30}, {0, -26}), "", 20, kDim);
+  c.missionName = &label(place(opener, "MissionName", {480, 44}, {0, 14}), "", 30);
+  c.mapName = &label(place(opener, "MapName", {480, 30}, {0, -24}), "", 20, kDim);
 
   eng::RectTransform& panel = stretch(*menu.canvas, "MissionGroup");
   image(panel, Color(0, 0, 0, 0.75f), true);
   c.missionGroup = panel.gameObject();
   onClick(open, panel.gameObject(), [](eng::GameObject& g) { g.setActive(true); });
-  eng::RectTransform& list = scrollList(panel, "Missions");
-  auto* view = dynamic_cast<eng::RectTransform*>(list.parent());
-  view->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  view->setSizeDelta({kMissionCardSize.x + 40, 900});
-  view->setAnchoredPosition({0, 0});
+  eng::RectTransform& list = scrollContent(place(panel, "Missions", {kMissionCardSize.x + 40, 760}, {0, 50}));
 
   MissionCard& freeFlight = missionCard(list, menu, Mission::VXMission_FREE_FLIGHT, "Free Flight", "SCENE_MAP_1");
   for (const MissionKind& kind : kMissionKinds)
@@ -387,17 +453,18 @@ MissionCard& buildMissions(Menu& menu) {
 
 void buildMaps(Menu& menu, MissionCard& freeFlight) {
   MenuScrollsController& c = *menu.controller;
+  const float width = 4 * kMapToggleSize.x + 3 * kMapToggleSpacing;
   eng::RectTransform& row =
-      place(*menu.canvas, "Airfields", {4 * (kMapToggleSize.x + 10), kMapToggleSize.y}, {0, 80}, {0.5f, 0});
+      place(*menu.canvas, "Airfields", {width, kMapToggleSize.y}, {kMapRowX, 45 + kMapToggleSize.y / 2}, {0.5f, 0});
   auto& group = row.gameObject().addComponent<VXToggleGroup>();
   for (std::size_t i = 0; i < kMaps.size(); ++i) {
     const std::string name = kMaps[i];
-    const float x = (static_cast<float>(i) - 1.5f) * (kMapToggleSize.x + 10);
+    const float x = (static_cast<float>(i) - 1.5f) * (kMapToggleSize.x + kMapToggleSpacing);
     eng::RectTransform& rt = place(row, name, kMapToggleSize, {x, 0});
     auto& toggle = rt.gameObject().addComponent<VXToggle>();
     toggle.checkBox = &image(rt, toggle.normalColor, true);
     toggle.group = group;
-    label(stretch(rt, "Label"), MenuScrollsController::MapCountry(name), 22);
+    label(stretch(rt, "Label"), MenuScrollsController::MapCountry(name), 20);
     auto& trigger = rt.gameObject().addComponent<eng::EventTrigger>();
     eng::Event<eng::PointerEventData&>& click = trigger.addEntry(eng::EventTriggerType::PointerClick);
     click.add([ref = eng::Ref<MenuScrollsController>(c), name](eng::PointerEventData&) {
@@ -413,23 +480,36 @@ void buildMaps(Menu& menu, MissionCard& freeFlight) {
 
 void buildSideButtons(Menu& menu) {
   MenuScrollsController& c = *menu.controller;
-  eng::RectTransform& custom = place(*menu.canvas, "ButtonCustomization", {300, 80}, {-230, 260}, {1, 0});
+  eng::RectTransform& custom = place(*menu.canvas, "ButtonCustomization", kSideButtonSize, {kSideButtonX, 230}, {1, 0});
   onClick(button(custom), c, [](MenuScrollsController& m) { m.LoadCustomizationScene(); });
   label(stretch(custom, "Label"), "Customize", 30);
 
-  // The transmitter-mode button and the panel it opens, over everything else.
-  eng::RectTransform& mode = place(*menu.canvas, "ButtonMode", {300, 80}, {-230, 360}, {1, 0});
+  eng::RectTransform& mode = place(*menu.canvas, "ButtonMode", kSideButtonSize, {kSideButtonX, 330}, {1, 0});
   eng::Button& modeButton = button(mode);
   auto& modeComponent = mode.gameObject().addComponent<VXUIMenuModeButton>();
   modeComponent.labelMode = &label(stretch(mode, "Label"), "MODE", 30);
+
+  buildFlagPicker(*menu.canvas, kSideButtonSize, {kSideButtonX, 430});
+
+  // The panel the mode button opens, over everything else; built shown, it hides itself on creation.
   eng::GameObject& panel = menu.canvas->gameObject().transform().adoptChild(buildControllerConfigPanel());
-  panel.setActive(false);
+  panel.addComponent<HideOnCreate>();
   auto* config = panel.getComponent<VXUIControllerConfig>();
   modeComponent.painelModes = config;
   onClick(modeButton, modeComponent, [](VXUIMenuModeButton& m) { m.onButtonModeClick(); });
   for (eng::Button* b : panel.getComponentsInChildren<eng::Button>(true))
     if (b->gameObject().name() == kControllerConfigCloseButton)
       onClick(*b, modeComponent, [](VXUIMenuModeButton& m) { m.onClosePainelModeButtonClick(); });
+}
+
+// Every button and toggle of the menu clicks.
+void buildClickSound(eng::Scene& scene) {
+  eng::GameObject& object = scene.createRoot("ClickAudio");
+  eng::AudioSource& click = object.addComponent<eng::AudioSource>();
+  click.setSpatialBlend(0);
+  click.setPlayOnAwake(false);
+  click.setClip(eng::resources().load<eng::AudioClip>(kUISelectSound));
+  object.addComponent<ClickAudio>().click = click;
 }
 
 void buildMenuScene(eng::Scene& scene) {
@@ -448,10 +528,32 @@ void buildMenuScene(eng::Scene& scene) {
   // Last, so the mission panel covers the rest of the menu while it is open.
   menu.controller->missionGroup->transform().setAsLastSibling();
   menu.controller->missionGroup->setActive(false);
+  buildClickSound(scene);
 }
 
 }  // namespace
 
 void registerMenuScene(eng::Engine& engine) { engine.sceneRegistry().add(kMenuScene, &buildMenuScene); }
+
+eng::EventToken placeCaptureToolInMenu(eng::Engine& engine) {
+  return engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
+    if (scene.name() != kMenuScene) return;
+    eng::GameObject& tool = scene.createRoot("VXMenuCycleAirplanes");
+    tool.addComponent<VXMenuCycleAirplanes>();
+    tool.addComponent<VXScreenshotAndVideo>();
+    // The tool starts once the menu has restored the remembered aircraft, so that its own first
+    // aircraft is the one on the stand: counted from the menu's first frame, when the restore is
+    // scheduled, not from the load, which may be a long frame earlier.
+    auto* controller = eng::findObjectOfType<MenuScrollsController>();
+    if (!controller) return;
+    tool.setActive(false);
+    controller->invoke("StartCaptureTool", 0, [c = eng::Ref(controller), ref = eng::Ref(&tool)] {
+      if (!c) return;
+      c->invoke("StartCaptureTool", 2 * MenuScrollsController::kRestoreDelay, [ref] {
+        if (ref) ref->setActive(true);
+      });
+    });
+  });
+}
 
 }  // namespace content

@@ -32,6 +32,7 @@ void ColorPicker::ApplySizesOfElements() {
   _generatedMaterial->setFloat(kHueCircleInner, _hueCircleInnerRadius);
   _generatedMaterial->setFloat(kHueSelectorInner, _hueSelectorInnerRadius);
   _generatedMaterial->setFloat(kSVSquareSize, _saturationValueSquareSize);
+  drawPicture();  // the picture follows the sizes the hit tests now read
 }
 
 float ColorPicker::hueCircleInner() const {
@@ -102,7 +103,11 @@ void ColorPicker::dragAt(eng::Vector2 p) {
   ApplyColor();
 }
 
-std::shared_ptr<eng::Material> ColorPicker::getModifiedMaterial(std::shared_ptr<eng::Material> /*baseMaterial*/) {
+std::shared_ptr<eng::Material> ColorPicker::getModifiedMaterial(std::shared_ptr<eng::Material> baseMaterial) {
+  // The UI asks for the material every time it draws: only the first draw and a rebuilt material
+  // tell the colour again.
+  if (_generatedMaterial && baseMaterial == baseMaterial_) return _generatedMaterial;
+  baseMaterial_ = std::move(baseMaterial);
   if (!_generatedMaterial) {
     _generatedMaterial = std::make_shared<eng::Material>(_colorPickerShader);
     _generatedMaterial->setName(_colorPickerShader + " (generated)");
@@ -121,14 +126,17 @@ void ColorPicker::drawPicture() {
   eng::Image* image = getComponent<eng::Image>();
   if (!image || pictureSize <= 0) return;
   const int n = pictureSize;
+  const float inner = hueCircleInner();
+  const float a = svSquareSize();
+  const Drawn now{_h, _s, _v, inner, a, n};
+  if (picture_ && drawn_ == now) return;  // the picture already shows this
+  drawn_ = now;
   if (!picture_ || picture_->width() != n) {
     picture_ = std::make_shared<eng::Texture2D>(n, n);
     picture_->setName(_colorPickerShader);
     image->setSprite(eng::Sprite::create(picture_, "ColorPicker"));
     image->setPreserveAspect(true);
   }
-  const float inner = hueCircleInner();
-  const float a = svSquareSize();
   const float texel = 1.0f / static_cast<float>(n);
   const float markerX = -a + 2 * a * _s;
   const float markerY = -a + 2 * a * _v;

@@ -75,7 +75,8 @@ class ColorPicker : public eng::UIBehaviour,
   void onPointerDown(eng::PointerEventData& eventData) override { pressAt(GetRelativePosition(eventData)); }
   void onDrag(eng::PointerEventData& eventData) override { dragAt(GetRelativePosition(eventData)); }
   void onPointerUp(eng::PointerEventData&) override { _pointerDownLocation = PointerDownLocation::Outside; }
-  // The base material is not used: the control is drawn with its own.
+  // The base material is not used: the control is drawn with its own, made on the first draw and
+  // set up again (colour told) only when the graphic's material was rebuilt.
   std::shared_ptr<eng::Material> getModifiedMaterial(std::shared_ptr<eng::Material> baseMaterial) override;
   void onRectTransformDimensionsChange() override;
   void onDestroy() override { _generatedMaterial.reset(); }
@@ -90,8 +91,18 @@ class ColorPicker : public eng::UIBehaviour,
   void setSaturationValue(eng::Vector2 p);
   void drawPicture();
 
+  // What the picture was last drawn for.
+  struct Drawn {
+    float h, s, v, inner, square;
+    int size;
+    bool operator==(const Drawn&) const = default;
+  };
+
   std::shared_ptr<eng::Material> _generatedMaterial;
   std::shared_ptr<eng::Texture2D> picture_;
+  Drawn drawn_{};
+  // The graphic's own material when the control's was made: a new one is a rebuild.
+  std::shared_ptr<eng::Material> baseMaterial_;
   PointerDownLocation _pointerDownLocation = PointerDownLocation::Outside;
   float _h = 0.0f;
   float _s = 0.0f;

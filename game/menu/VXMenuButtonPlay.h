@@ -10,14 +10,14 @@
 
 class VXMenuButtonPlay : public VXMenuButton {
  public:
-  // Raised on every press, with the record last handed over (null before any). Subscribers keep the
-  // token of their add and remove it when they go; the event outlives every scene.
+  // Raised on every press while the button holds a record, with that record (never null).
+  // Subscribers keep the token of their add and remove it when they go; the event outlives every scene.
   static inline eng::Event<const VXInAppPurchase*> OnPlayPressed;
 
   eng::Ref<eng::Text> inAppName;  // optional; shows the chosen aircraft's title
 
-  // Bound to the Play button's click in the scene.
+  // Bound to the Play button's click in the scene; does nothing without a record.
   void OnButtonPressed() override;
-  // Keeps the record, shows the button and the record's title.
+  // Keeps the record, shows the button and the record's title; a null record hides the button.
   void OnMenuItemSelected(const VXInAppPurchase* record) override;
 };

@@ -1,8 +1,12 @@
 #include "game/menu/flow/VXCustomizationManager.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,7 +17,9 @@
 #include "engine/scene/Engine.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
 #include "game/menu/VXCustomizationOnAirplane.h"
+#include "game/menu/VXInApps.h"
 #include "game/menu/flow/MenuScrollsController.h"
+#include "game/menu/flow/VXUICustomizationCanvasManager.h"
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VX_STATICS.h"
 #include "sdk/painting/PaintableMesh.h"
@@ -36,45 +42,140 @@ bool painted(eng::Color32 p, eng::Color32 r) {
   return std::abs(p.r - r.r) + std::abs(p.g - r.g) + std::abs(p.b - r.b) >= kChangedThreshold;
 }
 
+std::string paintName(const std::string& key) { return VXCustomizationOnAirplane::CUSTOM_TEXTURE_NAME_PREFIX + key; }
+
+std::string paintPath(const std::string& key) {
+  try {
+    return VXMobileTextureIO::PersistentPath(paintName(key));
+  } catch (const std::exception&) {
+    return paintName(key) + ".png";
+  }
+}
+
+// What stood in the way of a paint file that was not written, in the player's words.
+std::string whyNotWritten(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return "A folder stands where the file should be:\n" + path;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!fs::is_directory(folder, ec)) return "The folder for it is missing:\n" + folder.string();
+  if (::access(folder.c_str(), W_OK) != 0) return "The folder cannot be written:\n" + folder.string();
+  return "The disk may be full, or the file cannot be replaced:\n" + path;
+}
+
+// The catalogue key the stored choice names; any other stored text is never used in a name.
+std::string chosenAircraft(const std::string& fallback) {
+  eng::Settings& store = eng::settings();
+  const std::string family =
+      store.getString(MenuScrollsController::kLastFamilyKey, MenuScrollsController::kDefaultFamily);
+  const std::string key = store.getString(MenuScrollsController::kLastAircraftPrefix + family, fallback);
+  if (VXInApps::GetInApp(key)) return key;
+  eng::log::warning("[VXCustomizationManager|initCustomization] the stored aircraft \"" + key +
+                    "\" is no aircraft of the catalogue; showing \"" + MenuScrollsController::kDefaultAircraft + "\"");
+  return MenuScrollsController::kDefaultAircraft;
+}
+
 }  // namespace
 
 void VXCustomizationManager::start() { initCustomization(); }
 
 void VXCustomizationManager::update() {
-  switch (saveStep) {
-    case 0:
-      saveStep = 1;
-      break;
-    case 1:
-      saveStep = 2;
-      try {
-        onSavePressed();
-      } catch (const std::exception& e) {
-        eng::log::error(std::string("[VXCustomizationManager|onSavePressed] ") + e.what());
-      }
-      break;
-    case 2:
-      savingTimer += eng::Time::deltaTime();
-      if (savingTimer > kSavingWait) finishSave();
-      break;
-    default:
-      break;
+  advanceSave();
+  advanceReset();
+}
+
+void VXCustomizationManager::advanceSave() {
+  try {
+    switch (saveStep) {
+      case 0:
+        saveStep = 1;
+        break;
+      case 1:
+        saveStep = 2;
+        if (!onSavePressed()) fail("onSavePressed", lastError);
+        break;
+      case 2:
+        savingTimer += eng::Time::deltaTime();
+        if (savingTimer <= kSavingWait) break;
+        try {
+          finishSave();
+        } catch (const std::exception& e) {
+          fail("save", std::string("Your paint was saved, but it could not be shown: ") + e.what());
+        }
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    fail("save", std::string("Your paint could not be saved: ") + e.what());
   }
 }
 
 void VXCustomizationManager::finishSave() {
-  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->setCustomization();
   savingTimer = 0.0f;
   saveStep = -1;
   if (eng::GameObject* panel = painelSaving.get()) panel->setActive(false);
+  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->setCustomization();
   if (menuAfterSave) VX_STATICS::changeScene(VX_STATICS::SCENES::MENU_SCENE);
 }
 
+void VXCustomizationManager::fail(const std::string& where, const std::string& reason) {
+  saveStep = -1;
+  savingTimer = 0.0f;
+  resetStep = -1;
+  lastError = reason;
+  eng::log::error("[VXCustomizationManager|" + where + "] " + reason);
+  if (eng::GameObject* panel = painelSaving.get()) panel->setActive(false);
+  if (auto* screen = eng::findObjectOfType<VXUICustomizationCanvasManager>()) screen->showError(reason);
+}
+
+void VXCustomizationManager::loadDefault() {
+  if (saveStep != -1 || resetStep != -1) return;
+  lastError.clear();
+  resetStep = 0;
+}
+
+void VXCustomizationManager::advanceReset() {
+  try {
+    switch (resetStep) {
+      case 0:
+        deleteStoredPaint();
+        break;
+      case 1:
+        resetStep = -1;
+        initCustomization();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    fail("loadDefault", std::string("The aircraft could not be reset: ") + e.what());
+  }
+}
+
+void VXCustomizationManager::deleteStoredPaint() {
+  eng::GameObject* shown = instantiated.get();
+  const std::string key = shown ? VX_STATICS::getObjectGoodName(*shown) : airplaneName;
+  VXMobileTextureIO::DeletePng(paintName(key));
+  // A missing file and a deleted one are alike; one that is still there was not deleted.
+  std::error_code ec;
+  const std::string path = paintPath(key);
+  if (std::filesystem::exists(path, ec) || ec) {
+    fail("loadDefault", "The stored paint could not be deleted:\n" + path);
+    return;
+  }
+  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->customTexture = nullptr;
+  if (shown) {
+    // Out of the picture at once; the object itself goes at the end of the frame.
+    shown->setActive(false);
+    eng::destroy(shown);
+  }
+  instantiated = nullptr;
+  resetStep = 1;
+}
+
 void VXCustomizationManager::initCustomization() {
-  eng::Settings& store = eng::settings();
-  const std::string family =
-      store.getString(MenuScrollsController::kLastFamilyKey, MenuScrollsController::kDefaultFamily);
-  airplaneName = store.getString(MenuScrollsController::kLastAircraftPrefix + family, airplaneName);
+  airplaneName = chosenAircraft(airplaneName);
 
   const auto model = eng::resources().loadPrefab("Aircrafts/" + airplaneName);
   eng::GameObject* instance = model ? eng::instantiate(*model, eng::Vector3(), eng::Quaternion::identity()) : nullptr;
@@ -180,13 +281,14 @@ std::shared_ptr<eng::Texture2D> VXCustomizationManager::FromPng(std::string_view
   return texture;
 }
 
-void VXCustomizationManager::onSavePressed() {
-  if (lstPaintableTextures.empty() || !originalPaintableMeshTexture) return;
+bool VXCustomizationManager::onSavePressed() {
+  lastError = "Your paint could not be saved: the painted aircraft gives no picture.";
+  if (lstPaintableTextures.empty() || !originalPaintableMeshTexture) return false;
   const auto referencePng = originalPaintableMeshTexture->getPngData();
   const auto reference = referencePng ? FromPng(*referencePng, "tmp", false, false) : nullptr;
   if (!reference) {
     eng::log::error("[VXCustomizationManager|onSavePressed] the reference texture gives no image");
-    return;
+    return false;
   }
   const int width = reference->width();
   const int height = reference->height();
@@ -198,11 +300,11 @@ void VXCustomizationManager::onSavePressed() {
     const auto image = png ? FromPng(*png, "tmp", false, false) : nullptr;
     if (!image) {
       eng::log::error("[VXCustomizationManager|onSavePressed] a painted part gives no image; nothing saved");
-      return;
+      return false;
     }
     if (image->width() != width || image->height() != height) {
       eng::log::error("[VXCustomizationManager|onSavePressed] a painted part differs in size from the reference; nothing saved");
-      return;
+      return false;
     }
     const std::vector<eng::Color32> paint = byColumns(*image);
     for (std::size_t i = 0; i < paint.size(); ++i)
@@ -211,23 +313,20 @@ void VXCustomizationManager::onSavePressed() {
   eng::Texture2D merged(width, height);
   merged.setPixels32(FixSwappedWidthHeight(result));
   const auto bytes = merged.encodeToPNG();
-  if (!bytes) return;
+  if (!bytes) return false;
   auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>();
   const std::string key = paint ? VX_STATICS::getObjectGoodName(paint->gameObject()) : airplaneName;
-  VXMobileTextureIO::SavePng(*bytes, VXCustomizationOnAirplane::CUSTOM_TEXTURE_NAME_PREFIX + key);
+  if (!VXMobileTextureIO::SavePng(*bytes, paintName(key))) {
+    lastError = "Your paint could not be saved. " + whyNotWritten(paintPath(key));
+    return false;
+  }
+  lastError.clear();
+  eng::log::info("[VXCustomizationManager|onSavePressed] saved " + paintPath(key));
+  return true;
 }
 
 void VXCustomizationManager::saveWithThread(bool menuAfterSaveValue) {
   menuAfterSave = menuAfterSaveValue;
+  lastError.clear();
   saveStep = 0;
-}
-
-void VXCustomizationManager::loadDefault() {
-  if (eng::GameObject* shown = instantiated.get()) {
-    VXMobileTextureIO::DeletePng(VXCustomizationOnAirplane::CUSTOM_TEXTURE_NAME_PREFIX +
-                                 VX_STATICS::getObjectGoodName(*shown));
-  }
-  if (auto* paint = eng::findObjectOfType<VXCustomizationOnAirplane>()) paint->customTexture = nullptr;
-  if (eng::GameObject* shown = instantiated.get()) eng::destroy(shown);
-  initCustomization();
 }

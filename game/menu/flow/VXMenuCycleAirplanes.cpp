@@ -1,7 +1,5 @@
 #include "game/menu/flow/VXMenuCycleAirplanes.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
@@ -29,14 +27,6 @@ void VXMenuCycleAirplanes::start() {
   lstButtons.clear();
   for (MenuAircraftButton* button : controller->getComponentsInChildren<MenuAircraftButton>(true))
     lstButtons.emplace_back(button);
-  // Our menu scene keeps its aircraft list on the canvas, apart from the controller's object; the
-  // controller's own list reaches those buttons.
-  for (const auto& ref : controller->aircraftButtons) {
-    if (!ref) continue;
-    const bool known = std::any_of(lstButtons.begin(), lstButtons.end(),
-                                   [&](const eng::Ref<MenuAircraftButton>& b) { return b.get() == ref.get(); });
-    if (!known) lstButtons.push_back(ref);
-  }
   eng::Transform& own = controller->transform();
   if (own.childCount() > 0) own.child(0).gameObject().setActive(false);
   changeAirplane();

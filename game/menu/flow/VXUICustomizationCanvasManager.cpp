@@ -158,12 +158,13 @@ void VXUICustomizationCanvasManager::onSavePaiting() {
 void VXUICustomizationCanvasManager::onSaveToMenu() { save(true); }
 
 void VXUICustomizationCanvasManager::save(bool backToMenu) {
+  setActive(painelSaveChanges, false);
+  setActive(painelError, false);
   setActive(painelSaving, true);
   if (auto* manager = eng::findObjectOfType<VXCustomizationManager>()) {
     // The manager hides this panel when the sequence ends.
     manager->painelSaving = painelSaving;
-    manager->menuAfterSave = backToMenu;
-    manager->saveStep = 0;
+    manager->saveWithThread(backToMenu);
   }
 }
 
@@ -182,4 +183,14 @@ void VXUICustomizationCanvasManager::onGoToMenu() {
 void VXUICustomizationCanvasManager::onLoadDefault() {
   playClick();
   if (auto* manager = eng::findObjectOfType<VXCustomizationManager>()) manager->loadDefault();
+}
+
+void VXUICustomizationCanvasManager::showError(const std::string& message) {
+  if (eng::Text* text = textError.get()) text->setText(message);
+  setActive(painelError, true);
+}
+
+void VXUICustomizationCanvasManager::onCloseError() {
+  playClick();
+  setActive(painelError, false);
 }

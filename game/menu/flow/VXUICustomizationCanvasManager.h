@@ -6,6 +6,8 @@
 // Choosing a tool resets that tool's picker to white (so its brush paints white); each tool keeps its
 // colour while another is chosen. Decal and spray settings start from the defaults in every scene.
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/ColorPicker.h"
 #include "sdk/painting/PaintDecal.h"
@@ -38,6 +41,9 @@ class VXUICustomizationCanvasManager : public eng::Behaviour {
   float sprayRadius = 0.2f;    // world units
   float sprayHardness = 10.0f;
   eng::Ref<eng::GameObject> painelSaving;
+  // Shows why a save or a reset failed, until the player closes it.
+  eng::Ref<eng::GameObject> painelError;
+  eng::Ref<eng::Text> textError;
   eng::Ref<eng::Toggle> toggleBucket, toggleSpray, toggleDecal;
   eng::Ref<eng::RectTransform> painelTools, painelButtons, painelSliders;
 
@@ -64,6 +70,8 @@ class VXUICustomizationCanvasManager : public eng::Behaviour {
   void onDiscard();
   void onGoToMenu();
   void onLoadDefault();
+  void showError(const std::string& message);
+  void onCloseError();
 
  private:
   struct ToolState {

@@ -65,6 +65,12 @@ TEST(CommandLine, DeviceIsMobileUnlessAskedForDesktop) {
   EXPECT_TRUE(balsa::parseCommandLine({"--device", "desktop"}).options.desktop);
 }
 
+TEST(CommandLine, TheCaptureToolOnlyWhenAskedFor) {
+  EXPECT_FALSE(balsa::parseCommandLine({"--scene", "MENU_SCENE"}).options.capture);
+  EXPECT_TRUE(balsa::parseCommandLine({"--scene", "MENU_SCENE", "--capture"}).options.capture);
+  EXPECT_NE(balsa::usageText().find("--capture"), std::string::npos);
+}
+
 TEST(CommandLine, ValuesLandInOptions) {
   auto r = balsa::parseCommandLine({"--headless", "--data-dir", "D", "--frames", "7", "--seconds", "1.5",
                                     "--fixed-frame-rate", "50", "--seed", "9", "--scene", "S"});

@@ -1,13 +1,25 @@
 // The customization scene as the game loads it: built headless with the chosen aircraft made
 // paintable, the paint screen wired to its controls, brushes painting the fuselage and a save
-// writing the aircraft's paint file.
+// writing the aircraft's paint file; and what a player meets when the save, the reset or the stored
+// choice goes wrong, played through the scene with scripted clicks and presses.
 
 #include "content/maps/CustomizationScene.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/backends/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Slider.h"
@@ -52,6 +64,36 @@ class CustomizationSceneTest : public ::testing::Test {
     EXPECT_NE(screen, nullptr);
     return *screen;
   }
+
+  // Scripted input, each line "<seconds from now> <command>", replayed as `balsa --input` does; the
+  // frames run until the last line has had `after` seconds.
+  void play(const std::vector<std::pair<float, std::string>>& steps, float after = 0.2f) {
+    std::ostringstream text;
+    const float now = eng::Time::unscaledTime();
+    float last = 0;
+    for (const auto& [at, command] : steps) {
+      text << now + at << " " << command << "\n";
+      last = std::max(last, at);
+    }
+    auto parsed = eng::ScriptedInput::parse(text.str(), "player.input");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(parsed.commands), "player.input"));
+    frames(static_cast<int>((last + after) * 60) + 1);
+    EXPECT_EQ(eng::Input::system().failureCount(), 0);
+  }
+  // A bucket of red over the aircraft in the middle of the screen, as a player would pour it.
+  void pourRedPaint(VXUICustomizationCanvasManager& s) {
+    play({{0.1f, "click ToggleBucket"}});
+    s.colorPickerBucket->setColor(eng::Color::red());
+    play({{0.1f, "pointer 0 down 640 360"}, {0.2f, "pointer 0 up 640 360"}});
+  }
+  static bool paintShows(VXCustomizationManager& m) {
+    for (const auto& part : m.lstPaintableTextures)
+      if (part && part->texture()->getPixels32() != m.originalPaintableMeshTexture->texture()->getPixels32())
+        return true;
+    return false;
+  }
+  std::filesystem::path paintFile() const { return dir.path() / "custom_ailerontrainner.png"; }
 
   balsa::test::TempDir dir;
   eng::Engine engine;
@@ -114,6 +156,82 @@ TEST_F(CustomizationSceneTest, ControlsReachTheScreenAndTheBucketPaintsTheSavedF
   EXPECT_EQ(stored->width(), reference->width());
   EXPECT_NE(stored->getPixels32(), reference->getPixels32());
   EXPECT_FALSE(s.painelSaving->activeSelf());
+}
+
+TEST_F(CustomizationSceneTest, ASaveBlockedByAFolderKeepsThePlayerAndThePaintAndSaysWhy) {
+  // A folder where the paint file should be: the write cannot replace it.
+  std::filesystem::create_directories(paintFile());
+  VXUICustomizationCanvasManager& s = open();
+  auto* manager = eng::findObjectOfType<VXCustomizationManager>();
+  pourRedPaint(s);
+  ASSERT_TRUE(paintShows(*manager));
+
+  eng::log::Capture log;
+  play({{0.1f, "click ButtonMenu"}, {0.3f, "click ButtonSaveToMenu"}}, 3.0f);
+  EXPECT_EQ(eng::scenes().activeScene().name(), "CUSTOMIZATION_SCENE");
+  EXPECT_TRUE(VXLoadingScene::nextSceneName.empty());
+  EXPECT_FALSE(s.painelSaving->activeSelf());
+  ASSERT_TRUE(s.painelError->activeInHierarchy());
+  EXPECT_NE(s.textError->text().find("A folder stands where the file should be"), std::string::npos);
+  EXPECT_NE(s.textError->text().find(paintFile().string()), std::string::npos);
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, "[VXCustomizationManager|onSavePressed]"));
+  EXPECT_FALSE(log.contains("saved "));
+  EXPECT_TRUE(std::filesystem::is_directory(paintFile()));
+  // The paint is still on the aircraft, and the fuselage still shows it.
+  EXPECT_TRUE(paintShows(*manager));
+  for (const auto& part : manager->lstPaintableTextures)
+    EXPECT_EQ(part->getComponent<eng::Renderer>()->sharedMaterial()->mainTexture(), part->texture());
+
+  // Once the way is clear the same paint saves, and the player may go.
+  play({{0.1f, "click ButtonCloseError"}});
+  EXPECT_FALSE(s.painelError->activeInHierarchy());
+  std::filesystem::remove(paintFile());
+  play({{0.1f, "click ButtonSave"}}, 2.5f);
+  EXPECT_TRUE(log.contains(eng::log::Level::Info, "saved " + paintFile().string()));
+  EXPECT_FALSE(s.painelError->activeInHierarchy());
+  const auto stored = VXMobileTextureIO::LoadPngFromPersistent("custom_ailerontrainner");
+  ASSERT_TRUE(stored);
+  EXPECT_NE(stored->getPixels32(), manager->originalPaintableMeshTexture->texture()->getPixels32());
+}
+
+TEST_F(CustomizationSceneTest, AStoredPaintThatCannotBeDeletedIsShownAndTheAircraftKeepsIt) {
+  // A folder with something in it cannot be removed like a file.
+  std::filesystem::create_directories(paintFile() / "inside");
+  VXUICustomizationCanvasManager& s = open();
+  auto* manager = eng::findObjectOfType<VXCustomizationManager>();
+  eng::GameObject* shown = manager->instantiated.get();
+  play({{0.1f, "click ButtonDefault"}}, 0.3f);
+  ASSERT_TRUE(s.painelError->activeInHierarchy());
+  EXPECT_NE(s.textError->text().find("could not be deleted"), std::string::npos);
+  EXPECT_EQ(manager->instantiated.get(), shown);
+  EXPECT_EQ(manager->resetStep, -1);
+
+  // With the file gone the reset goes through.
+  play({{0.1f, "click ButtonCloseError"}});
+  std::filesystem::remove_all(paintFile());
+  play({{0.1f, "click ButtonDefault"}}, 0.3f);
+  EXPECT_FALSE(s.painelError->activeInHierarchy());
+  ASSERT_TRUE(manager->instantiated);
+  EXPECT_NE(manager->instantiated.get(), shown);
+  EXPECT_EQ(manager->instantiated->name(), "ailerontrainner");
+}
+
+TEST_F(CustomizationSceneTest, AStoredAircraftThatIsNoCatalogueKeyNeverNamesAPathAndTheTrainerIsShown) {
+  engine.settings().setString("SELECTED_LAST_FAMILY", "PACKTRAINER");
+  engine.settings().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "../../etc/passwd");
+  eng::log::Capture log;
+  VXUICustomizationCanvasManager& s = open();
+  auto* manager = eng::findObjectOfType<VXCustomizationManager>();
+  ASSERT_TRUE(manager->instantiated);
+  EXPECT_EQ(manager->instantiated->name(), "ailerontrainner");
+  EXPECT_FALSE(manager->lstPaintableTextures.empty());
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "\"../../etc/passwd\" is no aircraft of the catalogue"));
+  EXPECT_EQ(log.count(eng::log::Level::Error), 0);
+  // Its paint saves under the trainer's name, inside the data folder.
+  pourRedPaint(s);
+  play({{0.1f, "click ButtonSave"}}, 2.5f);
+  EXPECT_TRUE(std::filesystem::is_regular_file(paintFile()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".." / ".." / "etc" / "passwd.png"));
 }
 
 }  // namespace

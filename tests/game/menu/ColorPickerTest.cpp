@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -140,6 +142,40 @@ TEST_F(ColorPickerTest, TheGeneratedMaterialCarriesTheShaderValues) {
   first->setFloat("_HueCircleInner", 0.2f);
   picker->pressAt({0.3f, 0});
   EXPECT_EQ(picker->pointerDownLocation(), Location::HueCircle);
+}
+
+TEST_F(ColorPickerTest, FramesWithoutAChangeNeitherRedrawNorTellTheColour) {
+  // What the UI does for the control on every frame it draws.
+  auto drawFrames = [&](int n) {
+    for (int i = 0; i < n; ++i) (void)image->buildDrawItem();
+  };
+  drawFrames(1);
+  ASSERT_TRUE(image->sprite());
+  const std::shared_ptr<eng::Texture> picture = image->sprite()->texture;
+  const std::uint64_t drawn = picture->version();
+  EXPECT_EQ(told.size(), 1u);  // the first draw tells the colour once
+  // ... and draws the square where the hit tests find it: its centre at s = v = 0.5 of hue 0.
+  const auto texels = std::dynamic_pointer_cast<eng::Texture2D>(picture);
+  ASSERT_TRUE(texels);
+  const eng::Color centre = texels->getPixel(texels->width() / 2, texels->height() / 2);
+  EXPECT_NEAR(centre.r, 0.5f, 0.02f);
+  EXPECT_NEAR(centre.g, 0.25f, 0.02f);
+  drawFrames(30);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(picture->version(), drawn);
+
+  picker->setColor(eng::Color::red());
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_GT(picture->version(), drawn);
+  const std::uint64_t red = picture->version();
+  drawFrames(30);
+  picker->pressAt({0.48f, 0.48f});  // on neither element
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(picture->version(), red);
+  // Setting the colour it has tells it (a tool's reset relies on that) but draws nothing new.
+  picker->setColor(eng::Color::red());
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_EQ(picture->version(), red);
 }
 
 TEST_F(ColorPickerTest, ThePictureShowsTheRingAndTheSquareAtTheCurrentHue) {

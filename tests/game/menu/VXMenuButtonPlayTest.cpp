@@ -93,7 +93,27 @@ TEST_F(MenuButtonPlayTest, PressingWithoutSubscribersOrRecordIsHarmless) {
   play->OnButtonPressed();
   VXMenuButtonPlay::OnPlayPressed.add([this](const VXInAppPurchase* r) { pressed.push_back(r); });
   play->OnButtonPressed();
-  EXPECT_EQ(pressed, std::vector<const VXInAppPurchase*>{nullptr});
+  EXPECT_TRUE(pressed.empty());  // no aircraft: nothing to fly
+}
+
+TEST_F(MenuButtonPlayTest, AnItemWithoutARecordHidesPlayAndNeverReachesIt) {
+  VXMenuButtonPlay::OnPlayPressed.add([this](const VXInAppPurchase* r) { pressed.push_back(r); });
+  VXMenuButtonItem& f14 = aircraft("f14");
+  VXMenuButtonItem& unknown = aircraft("nosuchaircraft");
+  frames();
+  f14.OnButtonPressed();
+  ASSERT_TRUE(play->gameObject().activeSelf());
+  // Selected directly, as a stored selection or the test scene does: its attached buttons get null.
+  unknown.selected(true);
+  EXPECT_FALSE(play->gameObject().activeSelf());
+  EXPECT_EQ(play->lastInappSelected, nullptr);
+  EXPECT_EQ(label->text(), "Grumman F-14 Tomcat");
+  play->OnButtonPressed();
+  EXPECT_TRUE(pressed.empty());
+  f14.OnButtonPressed();
+  EXPECT_TRUE(play->gameObject().activeSelf());
+  ui->press();
+  EXPECT_EQ(pressed, std::vector<const VXInAppPurchase*>{VXInApps::GetInApp("f14")});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The menu fixture with a paintable stand-in aircraft "Aircrafts/paintplane" chosen in the settings:
+// The menu fixture with a paintable stand-in aircraft for the catalogue key "avistar" chosen in the
+// settings (the customization takes only catalogue keys):
 // two fuselage parts, unit quads facing -Z at z = 5 (part A at x 0..1, part B at x 2..3), sharing one
 // 8×8 grey texture with texture coordinates equal to their local vertex positions; a canopy keeps
 // its own material. Brush rays run along +Z.
@@ -36,11 +37,13 @@ inline std::shared_ptr<eng::Mesh> paintPartMesh() {
 
 inline constexpr eng::Color32 kGrey{128, 128, 128, 255};
 
-inline void registerPaintAircraft(eng::Resources& resources, const std::string& key, int textureWidth = 8) {
+// `Paint` may be a VXCustomizationOnAirplane made to misbehave.
+template <class Paint = VXCustomizationOnAirplane>
+void registerPaintAircraft(eng::Resources& resources, const std::string& key, int textureWidth = 8) {
   resources.addPrefab("Aircrafts/" + key, [key, textureWidth] {
     auto root = std::make_unique<eng::GameObject>(key);
     root->addComponent<PaintStandInAircraft>();
-    auto& paint = root->addComponent<VXCustomizationOnAirplane>();
+    auto& paint = root->addComponent<Paint>();
     paint.originalTexture = std::make_shared<eng::Texture2D>(textureWidth, 8);
     paint.originalTexture->fill(kGrey);
     auto material = std::make_shared<eng::Material>();
@@ -69,9 +72,9 @@ class CustomizationFixture : public MenuFixture {
  protected:
   CustomizationFixture() {
     VX_STATICS::resetToDefaults();
-    registerPaintAircraft(engine.resources(), "paintplane");
+    registerPaintAircraft(engine.resources(), "avistar");
     store().setString("SELECTED_LAST_FAMILY", "PACKTRAINER");
-    store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "paintplane");
+    store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "avistar");
     VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &SceneRequestLog::onScene);
   }
   ~CustomizationFixture() override {

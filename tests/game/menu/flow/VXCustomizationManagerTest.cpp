@@ -32,14 +32,14 @@ class VXCustomizationManagerTest : public balsa::test::CustomizationFixture {
     seconds(2.1f);
   }
   void seconds(float s) { frames(static_cast<int>(s * 60.0f) + 1); }
-  std::shared_ptr<eng::Texture2D> stored() { return VXMobileTextureIO::LoadPngFromPersistent("custom_paintplane"); }
+  std::shared_ptr<eng::Texture2D> stored() { return VXMobileTextureIO::LoadPngFromPersistent("custom_avistar"); }
 };
 
 TEST_F(VXCustomizationManagerTest, PreparesThePaintablePartsAndAReferenceOutOfReach) {
   VXCustomizationManager& m = openManager();
   ASSERT_TRUE(m.instantiated);
-  EXPECT_EQ(m.instantiated->name(), "paintplane");
-  EXPECT_EQ(m.airplaneName, "paintplane");
+  EXPECT_EQ(m.instantiated->name(), "avistar");
+  EXPECT_EQ(m.airplaneName, "avistar");
   ASSERT_EQ(m.lstPaintableTextures.size(), 2u);
   for (const auto& part : m.lstPaintableTextures) {
     ASSERT_TRUE(part);
@@ -82,9 +82,9 @@ TEST_F(VXCustomizationManagerTest, SaveMergesThePartsWritesTheFileAndTheAircraft
   EXPECT_EQ(shown->customTexture->getPixel32(6, 6), (Color32{255, 0, 0, 255}));
 
   // Another copy of the same aircraft shows the stored paint.
-  eng::GameObject* again = eng::instantiate("Aircrafts/paintplane");
+  eng::GameObject* again = eng::instantiate("Aircrafts/avistar");
   ASSERT_NE(again, nullptr);
-  again->setName("paintplane");
+  again->setName("avistar");
   auto* copy = again->getComponent<VXCustomizationOnAirplane>();
   copy->setCustomization();
   ASSERT_TRUE(copy->customTexture);
@@ -126,8 +126,10 @@ TEST_F(VXCustomizationManagerTest, ResetDeletesTheFileAndShowsTheAircraftUnpaint
   eng::GameObject* before = m.instantiated.get();
 
   m.loadDefault();
-  frames(1);
+  frames(1);  // the stored paint goes
   EXPECT_FALSE(stored());
+  EXPECT_FALSE(m.instantiated);
+  frames(1);  // the aircraft comes back
   ASSERT_TRUE(m.instantiated);
   EXPECT_NE(m.instantiated.get(), before);
   auto* shown = m.instantiated->getComponent<VXCustomizationOnAirplane>();
@@ -148,24 +150,89 @@ TEST_F(VXCustomizationManagerTest, ResetDeletesTheFileAndShowsTheAircraftUnpaint
   EXPECT_EQ(next->getPixel32(6, 6), (Color32{0, 255, 0, 255}));
 }
 
-TEST_F(VXCustomizationManagerTest, ANonSquareTextureIsNeverSavedAndTheSequenceStillEnds) {
-  balsa::test::registerPaintAircraft(engine.resources(), "wideplane", 16);
-  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "wideplane");
+TEST_F(VXCustomizationManagerTest, ANonSquareTextureIsNeverSavedAndThePlayerStaysWithThePaint) {
+  balsa::test::registerPaintAircraft(engine.resources(), "bigstick", 16);
+  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "bigstick");
   VXCustomizationManager& m = openManager();
   paint(eng::Color::red(), 0.25f, 0.25f);
+  m.painelSaving->setActive(true);
   eng::log::Capture capture;
   saveAll(m, true);
-  EXPECT_FALSE(VXMobileTextureIO::LoadPngFromPersistent("custom_wideplane"));
-  EXPECT_TRUE(capture.contains(VXCustomizationManager::kNotSquareMessage));
+  EXPECT_FALSE(VXMobileTextureIO::LoadPngFromPersistent("custom_bigstick"));
+  EXPECT_TRUE(capture.contains(eng::log::Level::Error, VXCustomizationManager::kNotSquareMessage));
+  EXPECT_NE(m.lastError.find(VXCustomizationManager::kNotSquareMessage), std::string::npos);
   EXPECT_EQ(m.saveStep, -1);
+  EXPECT_FALSE(m.painelSaving->activeSelf());
+  EXPECT_TRUE(requests.seen.empty());
+  // The paint is still on the aircraft, to be saved again.
+  EXPECT_EQ(m.lstPaintableTextures[0]->texture()->getPixel32(1, 1), (Color32{255, 0, 0, 255}));
+}
+
+// Paint that throws when put on the aircraft, while armed.
+struct ExplodingPaint : VXCustomizationOnAirplane {
+  static inline bool armed = false;
+  void setCustomization() override {
+    if (armed) throw std::runtime_error("the paint exploded");
+    VXCustomizationOnAirplane::setCustomization();
+  }
+};
+
+TEST_F(VXCustomizationManagerTest, AnExceptionInAnyStepIsLoggedShownAndTheSceneStaysUsable) {
+  balsa::test::registerPaintAircraft<ExplodingPaint>(engine.resources(), "cessna");
+  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "cessna");
+  VXCustomizationManager& m = openManager();
+  paint(eng::Color::red(), 0.25f, 0.25f);
+  m.painelSaving->setActive(true);
+  eng::log::Capture capture;
+
+  ExplodingPaint::armed = true;  // the save's last step, putting the file on the aircraft, throws
+  saveAll(m, true);
+  EXPECT_EQ(m.saveStep, -1);
+  EXPECT_FALSE(m.painelSaving->activeSelf());
+  EXPECT_TRUE(requests.seen.empty());
+  EXPECT_NE(m.lastError.find("the paint exploded"), std::string::npos);
+  EXPECT_TRUE(capture.contains(eng::log::Level::Error, "the paint exploded"));
+
+  m.loadDefault();  // building the aircraft again throws
+  frames(2);
+  EXPECT_EQ(m.resetStep, -1);
+  EXPECT_NE(m.lastError.find("could not be reset"), std::string::npos);
+
+  ExplodingPaint::armed = false;  // both sequences still work
+  m.loadDefault();
+  frames(2);
+  EXPECT_EQ(m.lastError, "");
+  ASSERT_TRUE(m.instantiated);
+  ASSERT_EQ(m.lstPaintableTextures.size(), 2u);
+  paint(eng::Color::green(), 0.75f, 0.75f);
+  saveAll(m, true);
+  EXPECT_EQ(m.lastError, "");
+  EXPECT_TRUE(VXMobileTextureIO::LoadPngFromPersistent("custom_cessna"));
   EXPECT_EQ(requests.seen, std::vector{VX_STATICS::SCENES::MENU_SCENE});
+}
+
+TEST_F(VXCustomizationManagerTest, AStoredKeyThatIsNoCatalogueKeyShowsTheDefaultAircraft) {
+  balsa::test::registerPaintAircraft(engine.resources(), "ailerontrainner");
+  for (const char* stored : {"../../etc/passwd", "AVISTAR", "", "paintplane"}) {
+    SCOPED_TRACE(stored);
+    store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", stored);
+    eng::log::Capture capture;
+    VXCustomizationManager& m = openManager();
+    EXPECT_EQ(m.airplaneName, "ailerontrainner");
+    ASSERT_TRUE(m.instantiated);
+    EXPECT_EQ(m.instantiated->name(), "ailerontrainner");
+    EXPECT_TRUE(capture.contains(eng::log::Level::Warning, "is no aircraft of the catalogue"));
+    EXPECT_EQ(capture.count(eng::log::Level::Error), 0);
+    eng::destroyImmediate(m.instantiated.get());
+    eng::destroyImmediate(&m.gameObject());
+  }
 }
 
 TEST_F(VXCustomizationManagerTest, AStoredPaintIsWhereThePaintingStartsAndTheReferenceStaysUnpainted) {
   eng::Texture2D storedPaint(8, 8);
   storedPaint.fill(kGrey);
   storedPaint.setPixel32(5, 2, {0, 200, 0, 255});
-  ASSERT_TRUE(VXMobileTextureIO::SavePng(*storedPaint.encodeToPNG(), "custom_paintplane"));
+  ASSERT_TRUE(VXMobileTextureIO::SavePng(*storedPaint.encodeToPNG(), "custom_avistar"));
   VXCustomizationManager& m = openManager();
   ASSERT_EQ(m.lstPaintableTextures.size(), 2u);
   EXPECT_EQ(m.lstPaintableTextures[1]->texture()->getPixel32(5, 2), (Color32{0, 200, 0, 255}));
@@ -178,8 +245,8 @@ TEST_F(VXCustomizationManagerTest, AStoredPaintIsWhereThePaintingStartsAndTheRef
 }
 
 TEST_F(VXCustomizationManagerTest, ABakedFuselageIsPaintedInsteadOfItsParts) {
-  engine.resources().addPrefab("Aircrafts/bakedplane", [] {
-    auto root = std::make_unique<eng::GameObject>("bakedplane");
+  engine.resources().addPrefab("Aircrafts/cessna", [] {
+    auto root = std::make_unique<eng::GameObject>("cessna");
     auto& paint = root->addComponent<VXCustomizationOnAirplane>();
     paint.originalTexture = std::make_shared<eng::Texture2D>(8, 8);
     eng::GameObject& parts = root->addChild("Fuselage");
@@ -196,7 +263,7 @@ TEST_F(VXCustomizationManagerTest, ABakedFuselageIsPaintedInsteadOfItsParts) {
     paint.skinnedMeshBaked = &baked.transform();
     return root;
   });
-  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "bakedplane");
+  store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "cessna");
   VXCustomizationManager& m = openManager();
   ASSERT_EQ(m.lstPaintableTextures.size(), 1u);
   EXPECT_EQ(m.lstPaintableTextures[0]->name(), "BakedMesh");
