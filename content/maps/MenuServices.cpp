@@ -32,12 +32,14 @@ constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
 
 // Reference units (1920 × 1080). The strip hangs from the top edge, centred: two rows of
 // kStripSize.x, the widgets above the links.
-constexpr Vector2 kStripSize{780, 140};
-constexpr float kStripTop = 24;  // from the top edge
+constexpr Vector2 kStripSize{680, 104};
+constexpr float kStripTop = 10;  // from the top edge
+// Left of the centre, so the strip sits between the family column and the aircraft's info panel.
+constexpr float kStripShift = -50;
 constexpr float kGap = 8;
-constexpr Vector2 kWidgetSize{(kStripSize.x - kGap) / 2, 72};
+constexpr Vector2 kWidgetSize{(kStripSize.x - kGap) / 2, 56};
 constexpr Vector2 kLinkSize{(kStripSize.x - 3 * kGap) / 4, kStripSize.y - kWidgetSize.y - kGap};
-constexpr float kAvatarSide = 56;
+constexpr float kAvatarSide = 44;
 
 eng::RectTransform& cell(eng::RectTransform& parent, const char* name, Vector2 size, Vector2 topLeft) {
   eng::RectTransform& rt = parent.addChild(name);
@@ -88,9 +90,9 @@ void buildPlayerCard(eng::RectTransform& strip) {
   avatar.setSizeDelta({kAvatarSide, kAvatarSide});
   avatar.setAnchoredPosition({8, 0});
   card.userAvatar = &avatar.gameObject().addComponent<eng::RawImage>();
-  const float left = kAvatarSide + 20;
-  card.userName = &line(rt, "UserName", left, 6, 34, 26, kText);
-  card.userScore = &line(rt, "UserScore", left, 40, 26, 18, kAccent);
+  const float left = kAvatarSide + 16;
+  card.userName = &line(rt, "UserName", left, 2, 30, 22, kText);
+  card.userScore = &line(rt, "UserScore", left, 30, 24, 16, kAccent);
   onClick(rt.gameObject().addComponent<eng::Button>(), card, [](VXMenuButtonSocial& c) { c.ShowLeaderboard(); });
 }
 
@@ -98,10 +100,10 @@ void buildLeaderboards(eng::RectTransform& strip) {
   eng::RectTransform& rt = cell(strip, kMenuLeaderboards, kWidgetSize, {kWidgetSize.x + kGap, 0});
   image(rt, kCard, true);
   auto& board = rt.gameObject().addComponent<VXSocialButton>();
-  line(rt, "Title", 16, 6, 34, 26, kText).setText("Leaderboards");
-  board.userScore = &line(rt, "UserScore", 16, 40, 26, 18, kAccent, true);
+  line(rt, "Title", 16, 2, 30, 22, kText).setText("Leaderboards");
+  board.userScore = &line(rt, "UserScore", 16, 30, 24, 16, kAccent, true);
   // The rank shares the title's line, right-aligned.
-  eng::Text& rank = line(rt, "UserRank", 16, 6, 34, 18, kDim, true);
+  eng::Text& rank = line(rt, "UserRank", 16, 2, 30, 16, kDim, true);
   rank.setAlignment(eng::TextAnchor::MiddleRight);
   board.userRank = &rank;
   onClick(rt.gameObject().addComponent<eng::Button>(), board, [](VXSocialButton& b) { b.ShowLeaderboard(); });
@@ -125,7 +127,7 @@ void buildLinks(eng::RectTransform& strip) {
     const float x = static_cast<float>(i) * (kLinkSize.x + kGap);
     eng::RectTransform& rt = cell(strip, all[i].name, kLinkSize, {x, -(kWidgetSize.y + kGap)});
     image(rt, kLink, true);
-    label(stretch(rt, "Label"), all[i].text, 24, kText);
+    label(stretch(rt, "Label"), all[i].text, 22, kText);
     eng::Button& b = rt.gameObject().addComponent<eng::Button>();
     b.onClick.add([h = eng::Ref<VXToolsButtonEvents>(hooks), l = eng::Ref<VXOpenLinks>(links), press = all[i].press] {
       if (h && l) press(*h, *l);
@@ -140,7 +142,7 @@ void buildMenuServices(eng::RectTransform& canvas) {
   strip.setAnchors({0.5f, 1}, {0.5f, 1});
   strip.setPivot({0.5f, 1});
   strip.setSizeDelta(kStripSize);
-  strip.setAnchoredPosition({0, -kStripTop});
+  strip.setAnchoredPosition({kStripShift, -kStripTop});
   // Just above the backdrop (the canvas's first child): the menu's lists and panels draw over it.
   strip.setSiblingIndex(1);
   buildPlayerCard(strip);
