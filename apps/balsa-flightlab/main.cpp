@@ -11,6 +11,7 @@
 
 #include "apps/balsa-flightlab/FlightLab.h"
 #include "apps/balsa-flightlab/FlightLabOptions.h"
+#include "apps/balsa-flightlab/ManeuverPilot.h"
 #include "apps/balsa-flightlab/TelemetryWriter.h"
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
@@ -75,6 +76,19 @@ int main(int argc, char** argv) {
   if (!opt.telemetryFile.empty() && !telemetry.open(opt.telemetryFile, &why)) {
     std::fprintf(stderr, "balsa-flightlab: %s\n", why.c_str());
     return 1;
+  }
+
+  if (!opt.maneuver.empty()) {
+    ManeuverPilot pilot(lab);
+    pilot.onStep = [&](const TelemetryRow& row) { telemetry.write(row); };
+    const ManeuverFigures figures = pilot.fly(*maneuverFromName(opt.maneuver));
+    engine.shutdown();
+    std::printf("balsa-flightlab: %s %s\n", opt.aircraft.c_str(), figures.format().c_str());
+    if (!telemetry.close()) {
+      std::fprintf(stderr, "balsa-flightlab: the telemetry could not be written completely\n");
+      return 1;
+    }
+    return 0;
   }
 
   const long steps = std::max(1L, std::lround(opt.seconds / FlightLab::kStep));
