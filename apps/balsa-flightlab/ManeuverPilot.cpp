@@ -122,7 +122,7 @@ bool ManeuverPilot::takeOff(ManeuverFigures* f) {
   float highestPitch = state_.pitch;
   float slowest = 0;
   while (lab_.time() < start + kTakeOffLimit) {
-    const bool rotate = standsUp || state_.speed >= kRotationSpeed * levelSpeed_;
+    const bool rotate = standsUp || rotateFromTheStart || state_.speed >= kRotationSpeed * levelSpeed_;
     TransmitterSticks s;
     if (rotate)
       s = loops_.attitude(state_, standsUp ? restPitch_ : std::max(kRotationPitch, restPitch_), 0, 1);

@@ -54,6 +54,9 @@ class ManeuverPilot {
 
   // Called after every fixed step, e.g. for the telemetry.
   std::function<void(const TelemetryRow&)> onStep;
+  // The take-off holds the rotation attitude from the standstill, as a pilot holding the stick back
+  // through the whole roll would: the tail must clear the runway.
+  bool rotateFromTheStart = false;
 
   // The lowest speed at which the wing carries the weight, world units per second.
   float levelSpeed() const;

@@ -1,6 +1,7 @@
 // balsa-flightlab: flies one aircraft headless on a flat field through the game's own stick path and
-// writes its telemetry. Exit status 0 after a clean run, 1 when the aircraft or a file cannot be used or
-// a scripted step fails, 2 for a bad command line.
+// writes its telemetry, or lets the closed-loop pilot fly a manoeuvre and prints its figures. Exit
+// status 0 after a clean run, 1 when the aircraft or a file cannot be used, a scripted step fails or
+// the manoeuvre could not be flown, 2 for a bad command line.
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "balsa-flightlab: the telemetry could not be written completely\n");
       return 1;
     }
-    return 0;
+    return figures.flown ? 0 : 1;
   }
 
   const long steps = std::max(1L, std::lround(opt.seconds / FlightLab::kStep));
