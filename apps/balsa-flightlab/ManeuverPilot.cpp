@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
 #include "game/aircraft/VXAeromodelo.h"
 #include "game/flight/AirplaneAerodynamics.h"
 #include "game/shell/VX_STATICS.h"
@@ -120,7 +118,6 @@ bool ManeuverPilot::takeOff(ManeuverFigures* f) {
   const Vector3 from = state_.position;
   const bool standsUp = restPitch_ > 45;  // the tail sitter lifts off straight up
   float highestPitch = state_.pitch;
-  float slowest = 0;
   while (lab_.time() < start + kTakeOffLimit) {
     const bool rotate = standsUp || rotateFromTheStart || state_.speed >= kRotationSpeed * levelSpeed_;
     TransmitterSticks s;
@@ -131,11 +128,11 @@ bool ManeuverPilot::takeOff(ManeuverFigures* f) {
     step(s);
     if (!state_.alive) return false;
     if (state_.onGround) highestPitch = std::max(highestPitch, state_.pitch);
-    slowest = state_.speed;
-    if (!state_.onGround && state_.height > restHeight_ + 0.5f * VX_STATICS::WORLD_METER) {
+    // Off: half a metre up, no wheel touching.
+    if (!state_.onGround && state_.height > restHeight_ + worldHeight(0.5f)) {
       if (f) {
         f->add("ground roll", modelMetres(flatDistance(state_.position, from)), "m");
-        f->add("lift-off speed", modelKmh(slowest), "km/h");
+        f->add("lift-off speed", modelKmh(state_.speed), "km/h");
         f->add("lift-off time", static_cast<float>(lab_.time() - start), "s");
         f->add("highest pitch on the ground", highestPitch, "deg");
       }
@@ -171,7 +168,7 @@ void ManeuverPilot::handsOff(ManeuverFigures& f) {
   const double start = lab_.time();
   const float from = state_.height;
   float lowest = 0;
-  double windowFrom = start + 10;
+  const double windowFrom = start + 10;  // the climb angle is measured over the last 20 s
   float windowHeight = 0;
   Vector3 windowPosition;
   while (lab_.time() < start + kHandsOffSeconds) {

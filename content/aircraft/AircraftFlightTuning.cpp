@@ -191,7 +191,8 @@ AircraftFlightTuning AircraftFlightTuning::fromSpec(const AircraftRecord& spec, 
   // entry speed would climb to, kLoopEnergyShare of v²/g.
   const float loopDiameter = std::min(h.loopDiameterM * scale, kLoopEnergyShare * top * top / kGravity);
   const float loopRate = 2 / loopDiameter;  // full-stick pitch rate per unit of speed
-  const float authority = t.angularDrag * dive * dive;     // I·v·angularDrag / n² per unit of rate/speed
+  // Torque scale for a full-stick rate of 1 rad/s per unit of speed, per unit of the moment.
+  const float authority = t.angularDrag * dive * dive;
   t.pitchSpeed = loopRate * t.inertia.x * authority;
   t.rollSpeed = h.rollRateDeg * toWorld / top * t.inertia.z * authority;
   t.yawSpeed = h.yawRateDeg * toWorld / top * t.inertia.y * authority;
@@ -201,7 +202,9 @@ AircraftFlightTuning AircraftFlightTuning::fromSpec(const AircraftRecord& spec, 
   t.multiBankEffect = 0.8f * kGravity * (eng::math::kPi / 2) * t.inertia.y * t.angularDrag / t.rollSpeed;
 
   // The nose-down force, 2 units ahead of the centre of mass, balances the lift above the weight at
-  // the top speed at full power: the nose turns down at g·(lift/weight - 1)/v² there.
+  // the top speed at full power. The path follows the nose v times more strongly than the nose
+  // follows the path, so the excess lift turns the nose up at about g·(lift/weight - 1)/v²; the force
+  // turns it down as fast.
   const float excess = kGravity * (kTopSpeedLift - 1);
   const float trimForce = excess / (top * top) * t.inertia.x * t.angularDrag * top / kDisplacementArm;
   t.gravityByThrottle = eng::AnimationCurve::linear(0, 0, 1, trimForce / kMaxDisplacement);

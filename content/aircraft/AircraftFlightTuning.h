@@ -20,19 +20,21 @@
 //   loop of one diameter at any speed, the roll rate grows with speed, and the controls fade in the
 //   stall;
 // - splits the drag so that full throttle holds the record's top speed and the closed throttle glides
-//   at the glide ratio of the aircraft's kind; the aerodynamics scale only the speed-proportional
-//   part of the damping by the engine's power (a tenth of it at idle), so the part that does not
-//   depend on the power carries the glide;
-// - trims the nose-down force so that full power flies level at the top speed hands off.
+//   at the glide ratio of the aircraft's kind;
+// - trims the nose-down force so that full power flies level at the top speed hands off; with the path
+//   held to the nose the aircraft then keeps the attitude it is left in, as a well-trimmed model does.
 //
 // The fixed values of the aerodynamics the rule is sized for:
-// - kWindForce: the wind force at full strength and from 50 units/s, 25000 N; the game masses keep it
-//   the same acceleration for aircraft of one size class.
+// - kWindForce: the wind force at full strength and from 50 units/s, 25000 N, whatever the aircraft.
+//   The game masses keep it a crosswind a model can fly in: at the default strength of 0.1, 2500 N is
+//   0.36 g on the 700 kg of a 2 kg model and more on a lighter one, as real wind is for small models.
 // - kMaxDisplacement, kDisplacementSlew: the nose-down force at a curve value of 1, 1800 N, moving by
-//   at most 300 N per second; the trim asks for far less, so the slew never delays it by more than a
-//   step or two.
+//   at most 300 N per second (and 400 N less per flap notch). The trim needs only a few newtons, so
+//   the slew never delays it by more than a step or two and the flaps never reverse it.
 // - kFlapSlew: the flap lift moves by at most 3000 N per second; the flap lift per notch is a
 //   fraction of the weight that this slew reaches within a second.
+// - The aerodynamics scale the speed-proportional damping by the engine's power clamped to 0.1..1
+//   (kIdleDragShare); the rule puts the closed throttle's drag in the part that does not depend on it.
 //
 // Units: kilograms, world units, seconds, newtons; the aerodynamics' speed numbers as it reads them.
 

@@ -13,7 +13,7 @@
 // - land: it touches down, rolls out (or slides, on a belly or skids) and stops within a few tens of
 //   metres, upright.
 // Each aircraft and manoeuvre is its own test, so that they run side by side. The sanitizer build
-// flies one aircraft of every airframe and gear layout (BALSA_REDUCED_FLEET).
+// flies the first aircraft of every menu family and the tutorial's (BALSA_REDUCED_FLEET).
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "apps/balsa-flightlab/FlightLab.h"
@@ -106,10 +105,10 @@ const content::AircraftRecord& record(const std::string& key) { return *content:
 std::vector<std::string> fleet() {
   std::vector<std::string> keys;
 #ifdef BALSA_REDUCED_FLEET
-  std::set<std::pair<int, int>> kinds;
+  // The first aircraft of every menu family, and the tutorial's.
+  std::set<std::string> families;
   for (const auto& s : table())
-    if (kinds.emplace(static_cast<int>(s.archetype), static_cast<int>(s.gear.layout)).second || s.key == "votec351")
-      keys.push_back(s.key);
+    if (families.insert(s.family).second || s.key == "votec351") keys.push_back(s.key);
 #else
   for (const auto& s : table()) keys.push_back(s.key);
 #endif
