@@ -460,7 +460,9 @@ void ManeuverPilot::flyLand(ManeuverFigures& f) {
         flaring = true;
         const float above = modelMetres(state_.height - restHeight_);
         const float sink = -(0.3f + 0.5f * above) * std::sqrt(VX_STATICS::WORLD_METER);
-        pitch = math::clamp(flarePitch + 3 * (sink - state_.velocity.y), flarePitch - 2, landingPitch);
+        // The last metre with the nose at least level: no model touches down nose first.
+        const float lowest = above < 1 ? std::min(2.0f, landingPitch) : flarePitch - 2;
+        pitch = math::clamp(flarePitch + 3 * (sink - state_.velocity.y), lowest, landingPitch);
       }
       s = loops_.attitude(state_, pitch, 0, stick);
     } else if (taildragger_ && state_.speed < 0.8f * levelSpeed_) {
