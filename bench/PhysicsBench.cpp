@@ -132,6 +132,29 @@ void BM_AircraftFlying(benchmark::State& state) {
 }
 BENCHMARK(BM_AircraftFlying)->Unit(benchmark::kMicrosecond);
 
+// Skimming the runway at 40 units per second a few units up with continuous detection on, as an
+// aircraft does on every approach: the swept bounds reach the terrain, so the parts are swept each
+// step. Put back every 2 s.
+void BM_AircraftSkimmingContinuous(benchmark::State& state) {
+  eng::log::setStderrEnabled(false);
+  eng::Engine engine;
+  World world = buildWorld(1.5f);
+  world.aircraft->setUseGravity(false);
+  world.aircraft->setCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+  const eng::Vector3 start = world.aircraft->position() + eng::Vector3(0, 0, -50);
+  int steps = 0;
+  for (auto _ : state) {
+    if (steps++ % 100 == 0) {
+      world.aircraft->setPosition(start);
+      world.aircraft->setRotation(eng::Quaternion::identity());
+      world.aircraft->setAngularVelocity({});
+    }
+    world.aircraft->setVelocity({0, -0.5f, 40});
+    engine.frame(0.02);
+  }
+}
+BENCHMARK(BM_AircraftSkimmingContinuous)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

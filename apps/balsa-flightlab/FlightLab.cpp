@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "apps/balsa-flightlab/PilotLoops.h"
 #include "content/aircraft/AircraftContent.h"
 #include "content/aircraft/AircraftLayers.h"
 #include "engine/core/Math.h"
@@ -30,9 +31,14 @@ TransmitterSticks FlightLab::standardTakeOff(double seconds) {
   return s;
 }
 
+// The elevator command (after the stick curve) in proportion to the attitude error, so that the
+// small command a steady climb needs leaves almost no standing error on the soft default curve.
 TransmitterSticks FlightLab::climbOut(double seconds, float pitchDegrees) {
   TransmitterSticks s = standardTakeOff(seconds);
-  if (seconds >= kStandardPullUpAt) s.elevator = eng::math::clamp((pitchDegrees - kClimbPitch) * 0.05f, -0.5f, 0.5f);
+  if (seconds >= kStandardPullUpAt) {
+    const float command = (pitchDegrees - kClimbPitch) * 0.02f;
+    s.elevator = eng::math::clamp(PilotLoops::stickFor(command, VX_STATICS::exponentialPitch), -0.5f, 0.5f);
+  }
   return s;
 }
 

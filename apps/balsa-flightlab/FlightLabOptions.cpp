@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "apps/balsa-flightlab/ManeuverFigures.h"
+
 #include "engine/core/TextFormat.h"
 
 namespace balsa::flightlab {
@@ -44,21 +46,31 @@ FlightLabParse parseFlightLabCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value()) o.telemetryFile = *v;
     } else if (a == "--data-dir") {
       if (const std::string* v = value()) o.dataDir = *v;
+    } else if (a == "--maneuver") {
+      if (const std::string* v = value()) {
+        if (!maneuverFromName(*v))
+          out.error = "--maneuver must be takeoff, climb, loop, roll, stall, glide or land, not '" + *v + "'";
+        else
+          o.maneuver = *v;
+      }
     } else {
       out.error = "unknown option '" + a + "'";
     }
     if (!out.error.empty()) return out;
   }
   if (!o.help && o.aircraft.empty()) out.error = "--aircraft KEY is required";
+  if (!o.maneuver.empty() && !o.inputFile.empty()) out.error = "--maneuver flies by itself: drop --input";
   return out;
 }
 
 std::string flightLabUsage() {
-  return "usage: balsa-flightlab --aircraft KEY [--mode 1..4] [--input FILE] [--seconds S] [--telemetry FILE]\n"
-         "                       [--data-dir DIR]\n"
+  return "usage: balsa-flightlab --aircraft KEY [--mode 1..4] [--input FILE | --maneuver NAME] [--seconds S]\n"
+         "                       [--telemetry FILE] [--data-dir DIR]\n"
          "  Flies one aircraft headless from the origin of a flat field through the game's stick path.\n"
          "  Without --input it takes off and climbs out: full throttle, half up-elevator from 3 s until the\n"
-         "  nose is up, then a steady 20 degree climb.\n";
+         "  nose is up, then a steady 20 degree climb.\n"
+         "  --maneuver takeoff|climb|loop|roll|stall|glide|land: a closed-loop pilot flies the manoeuvre\n"
+         "  from the standing start and prints its figures at model scale.\n";
 }
 
 }  // namespace balsa::flightlab

@@ -8,6 +8,8 @@
 //   --seconds S         simulated time (default 30)
 //   --telemetry FILE    CSV telemetry, one row per fixed step
 //   --data-dir DIR      the data folder (stored sensitivities, log); default: none, nothing is written
+//   --maneuver NAME     the closed-loop pilot flies takeoff, climb, loop, roll, stall, glide or land and
+//                       prints its figures (no --input then; --seconds is ignored)
 
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct FlightLabOptions {
   double seconds = 30;
   std::string telemetryFile;
   std::string dataDir;
+  std::string maneuver;  // empty: none
   bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // balsa-flightlab: flies one aircraft headless on a flat field through the game's own stick path and
-// writes its telemetry. Exit status 0 after a clean run, 1 when the aircraft or a file cannot be used or
-// a scripted step fails, 2 for a bad command line.
+// writes its telemetry, or lets the closed-loop pilot fly a manoeuvre and prints its figures. Exit
+// status 0 after a clean run, 1 when the aircraft or a file cannot be used, a scripted step fails or
+// the manoeuvre could not be flown, 2 for a bad command line.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "apps/balsa-flightlab/FlightLab.h"
 #include "apps/balsa-flightlab/FlightLabOptions.h"
+#include "apps/balsa-flightlab/ManeuverPilot.h"
 #include "apps/balsa-flightlab/TelemetryWriter.h"
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
@@ -75,6 +77,19 @@ int main(int argc, char** argv) {
   if (!opt.telemetryFile.empty() && !telemetry.open(opt.telemetryFile, &why)) {
     std::fprintf(stderr, "balsa-flightlab: %s\n", why.c_str());
     return 1;
+  }
+
+  if (!opt.maneuver.empty()) {
+    ManeuverPilot pilot(lab);
+    pilot.onStep = [&](const TelemetryRow& row) { telemetry.write(row); };
+    const ManeuverFigures figures = pilot.fly(*maneuverFromName(opt.maneuver));
+    engine.shutdown();
+    std::printf("balsa-flightlab: %s %s\n", opt.aircraft.c_str(), figures.format().c_str());
+    if (!telemetry.close()) {
+      std::fprintf(stderr, "balsa-flightlab: the telemetry could not be written completely\n");
+      return 1;
+    }
+    return figures.flown ? 0 : 1;
   }
 
   const long steps = std::max(1L, std::lround(opt.seconds / FlightLab::kStep));

@@ -1640,6 +1640,7 @@ class Designer {
         if (s_.archetype == Archetype::JetAirliner || s_.archetype == Archetype::JetBomber) zNose = zN_ - 0.1f * L_;
         float yGround = std::min(fusBottom(zMain), wingY_) - 1.6f * r - 0.015f * L_;
         yGround = lowestClearance(zMain, theta, yGround);
+        yGround = lowestClearance(zMain, std::tan(AircraftLayout::kRotationClearanceDeg * kDeg), yGround);
         out_.groundY = yGround;
         mainLegs(zMain, yGround, r, s_.gear.retracts);
         const float rn = 0.8f * r;

@@ -15,6 +15,10 @@
 namespace content {
 
 struct AircraftLayout {
+  // The nose-up attitude, degrees, at which a nose-wheel aircraft rotated about its main wheels still
+  // keeps its tail, fins and nozzles off the ground: the take-off's 12 degrees and some spring.
+  static constexpr float kRotationClearanceDeg = 15;
+
   // A lofted body: fuselage, canopy, nacelle, boom, float, intake.
   struct Body {
     std::string name;

@@ -475,6 +475,8 @@ void AircraftModelBuilder::wireAircraft() {
   auto& aero = root_->addComponent<Ventrix::AirplaneAerodynamics>();
   aero.maxSpeed = tune_.maxSpeedSetting;
   aero.maxSpeedIsMPH = true;
+  aero.groundReleaseSpeed = tune_.releaseSpeed;
+  aero.rBodyLerpSpeed = tune_.alignment;
   aero.liftCurve = tune_.liftCurve;
   aero.maxLiftPower = tune_.maxLiftPower;
   aero.flapLiftPower = tune_.flapLiftPower;

@@ -134,14 +134,20 @@ void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
   filter.triggers = QueryTriggerInteraction::Ignore;
   filter.ignoreBody = &body;
   const float travel = std::max(0.0f, suspensionDistance);
+  const float reach = travel + std::max(0.0f, radius);
+  // Cast from a wheel's reach above the mount: a wheel pressed past its travel (a hard landing, a
+  // sudden stop) still finds the ground, and its spring pushes the harder, instead of losing the
+  // ground under the surface and letting the body sink onto it.
   RaycastHit hit;
-  if (!world.raycast(mount, -up, travel + std::max(0.0f, radius), filter, &hit)) {
+  if (!world.raycast(mount + up * reach, -up, 2 * reach, filter, &hit)) {
     clearContact();
     return;
   }
   grounded_ = true;
   ground_.reset(hit.collider);
-  extension_ = travel > 0 ? math::clamp01((hit.distance - radius) / travel) : 0.0f;
+  // Of the travel, from full compression; below 0 when pressed past it.
+  const float stroke = travel > 0 ? (hit.distance - reach - radius) / travel : 0.0f;
+  extension_ = math::clamp01(stroke);
 
   Vector3 relative = body.getPointVelocity(hit.point);
   if (hit.rigidbody) relative -= hit.rigidbody->getPointVelocity(hit.point);
@@ -151,7 +157,7 @@ void WheelCollider::castAndSuspend(PhysicsWorld& world, float dt) {
   const float m = std::min(sprungMass_, body.effectiveMassAt(hit.point, up));
   const float k = std::max(0.0f, suspensionSpring.spring);
   const float c = std::max(0.0f, suspensionSpring.damper);
-  const float x = (suspensionSpring.targetPosition - extension_) * travel;
+  const float x = (suspensionSpring.targetPosition - math::min(extension_, stroke)) * travel;
   const float v = Vector3::dot(relative, up);
   const float denominator = m > 0 ? 1.0f + dt * dt * k / m + dt * c / m : 1.0f;
   const float springAndDamper = (k * x - v * (dt * k + c)) / denominator;

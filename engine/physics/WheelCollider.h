@@ -2,8 +2,9 @@
 // A wheel as a ray-cast suspension with a tyre, driving the nearest Rigidbody above it. It is not a
 // Bullet collider: its ground contact never raises collision callbacks and nothing else collides with
 // it. Each fixed step the mount (the object's pose plus `center`) follows the object's transform
-// relative to the body, a ray of radius + suspensionDistance is cast down the object's -Y axis, and
-// the suspension and tyre forces go to the body at the contact.
+// relative to the body, a ray reaching radius + suspensionDistance below the mount is cast down the
+// object's -Y axis (from as far above the mount, so that a wheel pressed past its travel still finds
+// the ground and pushes the harder), and the suspension and tyre forces go to the body at the contact.
 //
 // The spring and damper are integrated implicitly for the mass the wheel carries, so stiff settings
 // on light bodies stay stable. The tyres of one body are solved together, each bounded by its grip

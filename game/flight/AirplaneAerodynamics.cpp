@@ -188,11 +188,13 @@ void AirplaneAerodynamics::alignVelocityAndAttitude() {
   rBody->moveRotation(Quaternion::slerp(rBody->rotation(), target, math::clamp01(dt * rBodyLerpSpeed)));
 }
 
-// The threshold compares the configured top-speed number, unconverted, with the speed in m/s: for the
-// default 120 the aircraft stays pinned below 48 m/s on both main wheels.
+// Without a release speed of its own the threshold compares the configured top-speed number,
+// unconverted, with the speed in m/s: for the default 120 the aircraft stays pinned below 48 m/s on
+// both main wheels.
 void AirplaneAerodynamics::applyGroundRule() {
   const float dt = eng::Time::fixedDeltaTime();
-  if (speed < 0.4f * maxSpeed && mainWheelGrounded(wheelLeft) && mainWheelGrounded(wheelRight))
+  const float release = groundReleaseSpeed.value_or(0.4f * maxSpeed);
+  if (speed < release && mainWheelGrounded(wheelLeft) && mainWheelGrounded(wheelRight))
     linearYFixer = 0;
   else
     linearYFixer += (1 - linearYFixer) * math::clamp01(2 * dt);

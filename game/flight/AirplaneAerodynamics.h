@@ -8,6 +8,8 @@
 // Units: velocities in world units per second taken as metres per second; speeds in mph are that ×
 // 2.23694; angles in degrees; forces in newtons, torques in N·m, all continuous, in world space.
 
+#include <optional>
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -48,6 +50,10 @@ class AirplaneAerodynamics : public AirplaneAerodynamicsInterface {
   eng::AnimationCurve gravityByThrottle;
   // Rate of the velocity and attitude alignment.
   float rBodyLerpSpeed = 0.03f;
+  // The runway rule's speed, m/s: below it, on both main wheels, the vertical velocity is held at 0.
+  // Unset, it is 0.4 × maxSpeed with maxSpeed's mph or km/h number taken as m/s, so an aircraft whose
+  // readouts show its real top speed can still be given the release speed it needs.
+  std::optional<float> groundReleaseSpeed;
   bool groundEffectEnabled = true;
   float groundEffectDistance = 3;      // world units
   float groundEffectLiftForce = 100;   // per unit of height below groundEffectDistance

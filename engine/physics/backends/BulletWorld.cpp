@@ -105,8 +105,10 @@ class FilteringDispatcher : public btCollisionDispatcher {
 };
 
 // Bullet sweeps only convex bodies for continuous detection, and ours are compounds: this world
-// sweeps every continuous body's inner sphere itself, with our pair rules, and clamps its motion at
-// the first hit. The next step's contacts then stop it at the surface.
+// sweeps every continuous body's convex parts itself, with our pair rules, and clamps its motion at the
+// first hit, so that the part that hits ends the step on the surface. The next step's contacts then
+// stop the body there and report the impact. Only a body that moves far enough in one step to pass a
+// part through something is swept, and only when its swept bounds reach another collider.
 class SweepingWorld : public btDiscreteDynamicsWorld {
  public:
   SweepingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -138,7 +140,7 @@ class SweepingWorld : public btDiscreteDynamicsWorld {
       const btVector3 normal = normalInWorldSpace
                                    ? r.m_hitNormalLocal
                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      // Surfaces it moves away from (or starts inside) do not stop it.
+      // Surfaces it moves away from (or already touches: the contacts hold it there) do not stop it.
       if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0 || r.m_hitFraction <= 0) return m_closestHitFraction;
       return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -146,20 +148,59 @@ class SweepingWorld : public btDiscreteDynamicsWorld {
     const btCollisionObject& self;
   };
 
+  // Whether anything the body may hit lies in the box it sweeps through this step.
+  struct Nearby : btBroadphaseAabbCallback {
+    Nearby(const BulletScene& scene, const btCollisionObject& self) : scene(scene), self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (other != &self && other->hasContactResponse() && scene.pairAllowed(&self, other)) found = true;
+      return !found;
+    }
+    const BulletScene& scene;
+    const btCollisionObject& self;
+    bool found = false;
+  };
+
+  // The fraction of the step's motion at which the first convex part hits something, or 1.
+  btScalar firstHit(btRigidBody& body, const btTransform& from, const btTransform& to) {
+    const btCollisionShape* shape = body.getCollisionShape();
+    btVector3 lo, hi, lo1, hi1;
+    shape->getAabb(from, lo, hi);
+    shape->getAabb(to, lo1, hi1);
+    lo.setMin(lo1);
+    hi.setMax(hi1);
+    Nearby nearby(scene_, body);
+    getBroadphase()->aabbTest(lo, hi, nearby);
+    if (!nearby.found) return 1;
+    btScalar first = 1;
+    auto sweepPart = [&](const btConvexShape& part, const btTransform& local) {
+      const btTransform a = from * local;
+      const btTransform b = to * local;
+      Sweep sweep(scene_, body, a.getOrigin(), b.getOrigin());
+      convexSweepTest(&part, a, b, sweep, getDispatchInfo().m_allowedCcdPenetration);
+      if (sweep.hasHit()) first = std::min(first, sweep.m_closestHitFraction);
+    };
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (compound->getChildShape(i)->isConvex())
+          sweepPart(*static_cast<const btConvexShape*>(compound->getChildShape(i)), compound->getChildTransform(i));
+    } else if (shape->isConvex()) {
+      sweepPart(*static_cast<const btConvexShape*>(shape), btTransform::getIdentity());
+    }
+    return first;
+  }
+
   void integrateSwept(btRigidBody& body, btScalar dt) {
     body.setHitFraction(1);
     btTransform predicted;
     body.predictIntegratedTransform(dt, predicted);
-    const btVector3 from = body.getWorldTransform().getOrigin();
-    if ((predicted.getOrigin() - from).length2() > body.getCcdSquareMotionThreshold()) {
-      Sweep sweep(scene_, body, from, predicted.getOrigin());
-      btSphereShape sphere(body.getCcdSweptSphereRadius());
-      btTransform target = predicted;
-      target.setBasis(body.getWorldTransform().getBasis());
-      convexSweepTest(&sphere, body.getWorldTransform(), target, sweep, getDispatchInfo().m_allowedCcdPenetration);
-      if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
-        body.setHitFraction(sweep.m_closestHitFraction);
-        body.predictIntegratedTransform(dt * sweep.m_closestHitFraction, predicted);
+    const btTransform from = body.getWorldTransform();
+    if ((predicted.getOrigin() - from.getOrigin()).length2() > body.getCcdSquareMotionThreshold()) {
+      const btScalar fraction = firstHit(body, from, predicted);
+      if (fraction < 1) {
+        body.setHitFraction(fraction);
+        body.predictIntegratedTransform(dt * fraction, predicted);
         body.setHitFraction(0);
       }
     }
@@ -450,11 +491,10 @@ void BulletScene::applyBodySettings(BodyProxy& b) {
     btVector3 lo, hi;
     b.compound->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 extent = hi - lo;
-    // The sphere swept ahead of the body: well inside it, so that clamping at its hit never leaves
-    // the body past the surface.
-    const btScalar radius = 0.4f * std::min({extent.x(), extent.y(), extent.z()});
-    body.setCcdMotionThreshold(radius);
-    body.setCcdSweptSphereRadius(radius);
+    // A step shorter than this cannot carry the body's thinnest part through a surface: no sweep.
+    const btScalar threshold = 0.4f * std::min({extent.x(), extent.y(), extent.z()});
+    body.setCcdMotionThreshold(threshold);
+    body.setCcdSweptSphereRadius(threshold);
   } else {
     body.setCcdMotionThreshold(0);
     body.setCcdSweptSphereRadius(0);

@@ -1,6 +1,6 @@
 # Runs `balsa-flightlab --aircraft votec351 --seconds 30 --telemetry CSV` and checks the file: the
 # header of the telemetry columns, one row per fixed step, the aircraft alive and climbing: past 30 m,
-# each of the last ten seconds higher than the one before.
+# each of the last ten seconds higher than the one before, the nose on the promised 20 degrees.
 file(REMOVE ${CSV})
 execute_process(COMMAND ${LAB} --aircraft votec351 --seconds 30 --telemetry ${CSV}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -24,12 +24,16 @@ foreach(second 20 22 24 26 28 30)
   string(REPLACE "," ";" fields "${line}")
   list(GET fields 2 key)
   list(GET fields 10 altitude)
+  list(GET fields 11 pitch)
   list(GET fields 15 alive)
   if(NOT key STREQUAL "votec351" OR NOT alive STREQUAL "1")
     message(FATAL_ERROR "row ${row}: ${line}")
   endif()
   if(NOT altitude GREATER previous)
     message(FATAL_ERROR "not climbing at ${second} s: ${altitude} m after ${previous} m")
+  endif()
+  if(pitch LESS 19 OR pitch GREATER 21)
+    message(FATAL_ERROR "the climb-out is not on 20 degrees at ${second} s: ${pitch}")
   endif()
   set(previous ${altitude})
 endforeach()

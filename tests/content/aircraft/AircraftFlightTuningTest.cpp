@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace {
 
 using content::AircraftFlightTuning;
@@ -31,49 +33,88 @@ TEST(AircraftFlightTuningTest, GameMassGrowsWithTheCubeRootOfTheModelsMass) {
   EXPECT_NEAR(AircraftFlightTuning::worldTopSpeed(s, 3.33f), 25 * std::sqrt(3.33f), 1e-3f);
 }
 
+// The full-stick rotation rate (radians per second) the aerodynamics give at `speed`: torque scale ×
+// effectiveness against the damping speed × angularDrag.
+float fullStickRate(const AircraftFlightTuning& t, float scale, float moment, float speed) {
+  return scale * t.controlSurfaceEfficiency.evaluate(t.normalizedSpeed(speed)) / (moment * speed * t.angularDrag);
+}
+
+float lift(const AircraftFlightTuning& t, float speed) {
+  return t.liftCurve.evaluate(t.normalizedSpeed(speed)) * t.maxLiftPower;
+}
+
 // What the rule promises, for every record of the table.
-TEST(AircraftFlightTuningTest, EveryAircraftKeepsItsRecordsPerformanceAndIsTrimmed) {
+TEST(AircraftFlightTuningTest, EveryAircraftKeepsItsRecordsPerformanceAndItsKindsHandling) {
   for (const AircraftRecord& s : table()) {
     SCOPED_TRACE(s.key);
     const AircraftGeometry geometry = AircraftGeometry::build(s);
     const AircraftFlightTuning t = AircraftFlightTuning::fromSpec(s, geometry);
+    const AircraftFlightTuning::Handling& h = t.handling;
     const float weight = t.mass * g;
     const float thrust = t.thrustPerEngine * static_cast<float>(t.engines);
     EXPECT_NEAR(thrust / weight, s.engine.thrustN / (s.massKg * g), 1e-3f);
     // Full throttle holds the top speed: the damping there takes exactly the thrust.
-    EXPECT_NEAR(t.mass * t.topSpeed * (t.topSpeed * t.dragFactor + t.linearDrag), thrust, 1e-2f * thrust);
-    // The runway rule lets go at the release speed, below which the lift is already full.
-    EXPECT_NEAR(0.4f * t.maxSpeedSetting, t.releaseSpeed, 1e-3f);
-    EXPECT_GE(t.liftCurve.evaluate(t.normalizedSpeed(t.releaseSpeed)) * t.maxLiftPower, 1.05f * weight);
-    EXPECT_LT(t.liftCurve.evaluate(t.normalizedSpeed(0.2f * t.topSpeed)) * t.maxLiftPower, weight);
-    // Half up-elevator at full power balances the nose-down force (2 units ahead) at the trim speed,
-    // where the control effectiveness still grows with speed.
-    const float trim = t.normalizedSpeed(t.trimSpeed);
-    const float effectiveness = t.controlSurfaceEfficiency.evaluate(trim);
-    EXPECT_LT(t.trimSpeed, t.releaseSpeed);
-    EXPECT_GT(t.controlSurfaceEfficiency.evaluate(trim + 0.05f), effectiveness);
-    EXPECT_NEAR(2 * t.gravityByThrottle.evaluate(1) * AircraftFlightTuning::kMaxDisplacement,
-                AircraftFlightTuning::kHalfStickCommand * t.pitchSpeed * effectiveness, 1e-2f * t.pitchSpeed);
-    EXPECT_FLOAT_EQ(t.gravityByThrottle.evaluate(0), 0);
-    // Full stick turns at the handling class's rates at the trim speed.
-    const float damping = t.trimSpeed * t.angularDrag;
-    EXPECT_NEAR(t.pitchSpeed * effectiveness / (t.inertia.x * damping), t.rates.pitch, 1e-3f * t.rates.pitch);
-    EXPECT_NEAR(t.rollSpeed * effectiveness / (t.inertia.z * damping), t.rates.roll, 1e-3f * t.rates.roll);
+    EXPECT_NEAR(t.mass * t.topSpeed * t.damping(t.topSpeed, 1), thrust, 1e-2f * thrust);
+    // The closed throttle glides at the kind's ratio at the best-glide speed: drag = weight / ratio.
+    const float glide = AircraftFlightTuning::kBestGlideSpeed * t.levelSpeed;
+    EXPECT_NEAR(weight / (t.mass * glide * t.damping(glide, 0)), h.glideRatio, 0.02f * h.glideRatio);
+    // The wing carries the weight from its speed up, and hardly more: no ballooning at speed.
+    EXPECT_NEAR(lift(t, t.levelSpeed), weight, 1e-2f * weight);
+    EXPECT_LT(lift(t, 0.8f * t.levelSpeed), 0.7f * weight);
+    EXPECT_NEAR(lift(t, t.topSpeed), AircraftFlightTuning::kTopSpeedLift * weight, 1e-2f * weight);
+    EXPECT_LE(lift(t, 1.3f * t.topSpeed), AircraftFlightTuning::kTopSpeedLift * weight * 1.001f);
+    EXPECT_GE(t.releaseSpeed, t.levelSpeed);
+    // The readouts show the real speed: nothing saturates below the dive speed.
+    EXPECT_LT(t.normalizedSpeed(t.topSpeed), 0.99f);
+    EXPECT_NEAR(t.normalizedSpeed(AircraftFlightTuning::kDiveSpeed * t.topSpeed), 1, 1e-3f);
+    // Full up-elevator flies one loop at any speed from the wing's to the dive speed, no wider than
+    // the kind's; full aileron rolls at the kind's rate at the top speed, faster with speed.
+    const float scale = geometry.scale();
+    auto loop = [&](float speed) { return 2 * speed / fullStickRate(t, t.pitchSpeed, t.inertia.x, speed); };
+    const float diameter = loop(t.topSpeed);
+    EXPECT_LE(diameter, h.loopDiameterM * scale * 1.001f);
+    for (float speed : {t.levelSpeed, 0.5f * (t.levelSpeed + t.topSpeed), 1.3f * t.topSpeed})
+      EXPECT_NEAR(loop(speed), diameter, 0.03f * diameter) << speed;
+    const float rollAtTop = fullStickRate(t, t.rollSpeed, t.inertia.z, t.topSpeed) * eng::math::kRad2Deg;
+    EXPECT_NEAR(rollAtTop * std::sqrt(scale), h.rollRateDeg, 0.01f * h.rollRateDeg);
+    EXPECT_LT(fullStickRate(t, t.rollSpeed, t.inertia.z, t.levelSpeed), 0.6f * rollAtTop * eng::math::kDeg2Rad);
+    // Below the wing's speed the controls fade faster than the speed: the stall.
+    EXPECT_GT(loop(0.5f * t.levelSpeed), 2 * loop(t.levelSpeed));
+    EXPECT_EQ(t.gravityByThrottle.evaluate(0), 0);
+    EXPECT_GT(t.gravityByThrottle.evaluate(1), 0);
+    EXPECT_GT(t.alignment, 0);
     EXPECT_GT(t.inertia.y, t.inertia.x);
     EXPECT_GT(t.suspension.spring, 0);
   }
 }
 
+// A wing twice the size carries the same weight at 1/sqrt(2) of the speed.
+TEST(AircraftFlightTuningTest, TheWingsSpeedFollowsItsLoading) {
+  AircraftRecord s = table().front();
+  const float before = AircraftFlightTuning::modelLevelSpeed(s);
+  s.wingspanM *= 2;
+  EXPECT_NEAR(AircraftFlightTuning::wingArea(s), 2 * AircraftFlightTuning::wingArea(table().front()), 1e-4f);
+  EXPECT_NEAR(AircraftFlightTuning::modelLevelSpeed(s), before / std::sqrt(2.0f), 1e-3f * before);
+}
+
 TEST(AircraftFlightTuningTest, HandlingClassesRankFromAirlinerToThreeDFoamie) {
-  auto rates = [](const char* key) {
+  auto handling = [](const char* key) {
     for (const AircraftRecord& s : table())
-      if (s.key == key) return AircraftFlightTuning::ratesFor(s);
-    return AircraftFlightTuning::Rates{};
+      if (s.key == key) return AircraftFlightTuning::handlingFor(s);
+    return AircraftFlightTuning::Handling{};
   };
-  EXPECT_LT(rates("a380").roll, rates("ailerontrainner").roll);
-  EXPECT_LT(rates("ailerontrainner").roll, rates("p51").roll);
-  EXPECT_LT(rates("p51").roll, rates("extra300redbull").roll);
-  EXPECT_LE(rates("extra300redbull").roll, rates("shockflyeredge").roll);
+  EXPECT_LT(handling("a380").rollRateDeg, handling("ailerontrainner").rollRateDeg);
+  EXPECT_LT(handling("ailerontrainner").rollRateDeg, handling("p51").rollRateDeg);
+  EXPECT_LT(handling("p51").rollRateDeg, handling("extra300redbull").rollRateDeg);
+  EXPECT_LE(handling("extra300redbull").rollRateDeg, handling("shockflyeredge").rollRateDeg);
+  // Gliders glide furthest, airliners next; 3D foamies least.
+  EXPECT_GT(handling("dynaflite").glideRatio, handling("a380").glideRatio);
+  EXPECT_GT(handling("a380").glideRatio, handling("avistar").glideRatio);
+  EXPECT_GT(handling("avistar").glideRatio, handling("shockflyeredge").glideRatio);
+  // The smallest loops are the 3D foamies', the widest the airliners'.
+  EXPECT_LT(handling("shockflyeredge").loopDiameterM, handling("extra300redbull").loopDiameterM);
+  EXPECT_LT(handling("extra300redbull").loopDiameterM, handling("f15").loopDiameterM);
+  EXPECT_LT(handling("f15").loopDiameterM, handling("a380").loopDiameterM);
 }
 
 }  // namespace

@@ -315,14 +315,19 @@ void expectGearHoldsTheStartAngle(const AircraftRecord& s, const AircraftGeometr
   const Vector3 front = main.z > other.z ? main : other, back = main.z > other.z ? other : main;
   const float angle = std::atan2(back.y - front.y, front.z - back.z) * eng::math::kRad2Deg;
   EXPECT_NEAR(angle, s.startAngleDeg, 1.0f) << s.key;
-  // Nothing but the wheels reaches below the ground line.
-  const float slope = std::tan(s.startAngleDeg * eng::math::kDeg2Rad);
-  for (const AircraftPart& p : g.parts()) {
-    if (p.kind == Kind::Wheel || p.kind == Kind::GearLeg) continue;
-    for (const Vector3& v : p.mesh.positions) {
-      const Vector3 m = g.toModel(p, v);
-      const float ground = main.y + (main.z - m.z) * slope;
-      ASSERT_GT(m.y, ground - 1e-4f) << s.key << " " << p.name;
+  // Nothing but the wheels reaches below the ground line, at rest nor, on a nose wheel, rotated for
+  // the take-off about the main wheels' contact (12 degrees held, and the main legs' spring).
+  std::vector<float> angles{s.startAngleDeg};
+  if (s.gear.layout == AircraftRecord::GearLayout::Tricycle) angles.push_back(14);
+  for (float degrees : angles) {
+    const float slope = std::tan(degrees * eng::math::kDeg2Rad);
+    for (const AircraftPart& p : g.parts()) {
+      if (p.kind == Kind::Wheel || p.kind == Kind::GearLeg) continue;
+      for (const Vector3& v : p.mesh.positions) {
+        const Vector3 m = g.toModel(p, v);
+        const float ground = main.y + (main.z - m.z) * slope;
+        ASSERT_GT(m.y, ground - 1e-4f) << s.key << " " << p.name << " at " << degrees << " degrees";
+      }
     }
   }
 }

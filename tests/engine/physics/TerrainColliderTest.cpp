@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -85,6 +86,49 @@ TEST(TerrainColliderTest, DroppedBodyComesToRestOnTheSlope) {
   EXPECT_NEAR(centre.y, rampHeight(centre.x) + 0.5f / cosine, 0.02f);
   EXPECT_LT(Vector3::angle(crate.transform().up(), Vector3(-slope, 1, 0)), 1.0f);
   EXPECT_NEAR(centre.x, 0, 0.5f);  // it did not slide away
+}
+
+// A glider dropping flat: a wide thin wing on the centre of mass, the fuselage under it and a fin
+// above, sinking 1.2 units per step onto a flat field. Its thinnest part is a tenth of the step.
+TEST(TerrainColliderTest, AFastFlatBodyStopsOnTheTerrainAndReportsItsImpact) {
+  for (const float sink : {40.0f, 60.0f, 120.0f}) {
+    SCOPED_TRACE(sink);
+    Engine engine;
+    auto flat = std::make_shared<Heightfield>();
+    flat->resolution = 9;
+    flat->size = {4000, 1, 4000};
+    flat->heights.assign(81, 0.0f);
+    GameObject& field = GameObject::create("Field");
+    field.transform().setPosition({-2000, 0, -2000});
+    field.addComponent<eng::TerrainCollider>().setTerrainData(flat);
+
+    GameObject& glider = GameObject::create("Glider");
+    glider.transform().setPosition({0, 6, 0});
+    auto part = [&](const char* name, const Vector3& at, const Vector3& size) {
+      GameObject& go = glider.addChild(name);
+      go.transform().setLocalPosition(at);
+      go.addComponent<eng::BoxCollider>().setSize(size);
+    };
+    part("Wing", {0, 0, 0}, {9, 0.12f, 1});
+    part("Fuselage", {0, -0.25f, -0.5f}, {0.3f, 0.3f, 4});
+    part("Fin", {0, 0.5f, -2.2f}, {0.05f, 0.8f, 0.5f});
+    auto& body = glider.addComponent<eng::Rigidbody>();
+    body.setMass(700);
+    body.setCenterOfMass({0, 0, 0});
+    body.setUseGravity(false);
+    body.setCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+    auto& journal = glider.addComponent<balsa::test::ContactJournal>();
+    body.setVelocity({0, -sink, 0});
+    // The fuselage's bottom is 0.4 below the pivot: it never goes under the ground.
+    float lowest = body.position().y;
+    for (int i = 0; i < 20; ++i) {
+      runSteps(engine, 1);
+      lowest = std::min(lowest, body.position().y);
+    }
+    EXPECT_GT(lowest, 0.4f - 0.05f);
+    ASSERT_FALSE(journal.enterSpeeds.empty());
+    EXPECT_NEAR(journal.enterSpeeds.front(), sink, 0.05f * sink);
+  }
 }
 
 }  // namespace

@@ -195,4 +195,18 @@ TEST(WheelColliderTest, DisabledWheelLetsGoAndEnabledWheelCarriesAgain) {
   EXPECT_NEAR(trike.rb->position().y, restHeight(0.5f), 0.01f);
 }
 
+// Set down with its wheel mounts under the ground's surface (as a hard stop or landing presses them),
+// the wheels still find the ground and lift the body back onto its springs instead of letting it
+// sink onto the ground.
+TEST(WheelColliderTest, AWheelPressedPastItsTravelKeepsTheGroundAndLiftsTheBodyBack) {
+  Engine engine;
+  staticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
+  Trike trike = makeTrike({0, -kMountHeight - 0.05f, 0}, Quaternion::identity());
+  runSteps(engine, 1);
+  for (WheelCollider* w : trike.all()) EXPECT_TRUE(w->isGrounded()) << w->gameObject().name();
+  runSteps(engine, 150);
+  EXPECT_NEAR(trike.rb->position().y, restHeight(0.5f), 0.01f);
+  for (WheelCollider* w : trike.all()) EXPECT_TRUE(w->isGrounded()) << w->gameObject().name();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -323,6 +324,7 @@ struct GroundRuleCase {
   bool left, right;
   bool maxSpeedIsMPH;
   float fixer;  // vertical velocity multiplier of the first step
+  std::optional<float> release = std::nullopt;  // the rule's own speed; unset: 0.4 × maxSpeed (120)
 };
 
 void PrintTo(const GroundRuleCase& c, std::ostream* os) { *os << c.name; }
@@ -332,6 +334,7 @@ class GroundRuleTest : public AeroTest, public ::testing::WithParamInterface<Gro
 TEST_P(GroundRuleTest, PinsTheVerticalVelocityOnBothMainWheelsBelowTheThreshold) {
   const GroundRuleCase& c = GetParam();
   aero.maxSpeedIsMPH = c.maxSpeedIsMPH;
+  aero.groundReleaseSpeed = c.release;
   setGrounded(c.left, c.right);
   body.setVelocity({0, -2, c.speed});
   init();
@@ -345,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GroundRuleTest,
                                            GroundRuleCase{"Fast", 48.5f, true, true, true, 0.04f},
                                            GroundRuleCase{"OneWheelUp", 40, true, false, true, 0.04f},
                                            // The threshold takes the number as configured: km/h too.
-                                           GroundRuleCase{"KmhSameThreshold", 47, true, true, false, 0}),
+                                           GroundRuleCase{"KmhSameThreshold", 47, true, true, false, 0},
+                                           // A release speed of its own replaces the top-speed number.
+                                           GroundRuleCase{"OwnReleaseSpeedBelow", 19.9f, true, true, true, 0, 20.0f},
+                                           GroundRuleCase{"OwnReleaseSpeedPassed", 20.5f, true, true, true, 0.04f, 20.0f},
+                                           GroundRuleCase{"OwnReleaseSpeedAboveTheOld", 50, true, true, true, 0, 60.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AeroTest, AfterABounceTheVerticalMotionEasesBack) {
