@@ -19,6 +19,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/backends/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
@@ -81,11 +83,17 @@ class CustomizationSceneTest : public ::testing::Test {
     frames(static_cast<int>((last + after) * 60) + 1);
     EXPECT_EQ(eng::Input::system().failureCount(), 0);
   }
-  // A bucket of red over the aircraft in the middle of the screen, as a player would pour it.
+  // A bucket of red over the middle of the fuselage as the screen shows it, as a player would pour it.
   void pourRedPaint(VXUICustomizationCanvasManager& s) {
     play({{0.1f, "click ToggleBucket"}});
     s.colorPickerBucket->setColor(eng::Color::red());
-    play({{0.1f, "pointer 0 down 640 360"}, {0.2f, "pointer 0 up 640 360"}});
+    auto* manager = eng::findObjectOfType<VXCustomizationManager>();
+    ASSERT_TRUE(manager && !manager->lstPaintableTextures.empty() && manager->lstPaintableTextures.front());
+    auto* fuselage = manager->lstPaintableTextures.front()->getComponent<eng::Renderer>();
+    ASSERT_TRUE(fuselage && eng::Camera::main());
+    const eng::Vector3 at = eng::Camera::main()->worldToScreenPoint(fuselage->bounds().center);
+    const std::string where = std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
+    play({{0.1f, "pointer 0 down " + where}, {0.2f, "pointer 0 up " + where}});
   }
   static bool paintShows(VXCustomizationManager& m) {
     for (const auto& part : m.lstPaintableTextures)
