@@ -278,7 +278,8 @@ void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
     placeWidget(panel, p.widget);
   }
   auto& stunt = dynamic_cast<eng::RectTransform&>(hud.painelSTUNT->transform());
-  bind(button(stunt, "ButtonStuntHelp", "?", kTopRight, {64, 64}, {-40, -40}), hud, &VXUIGameCanvas::onStuntHelpPressed);
+  // Beside the stunt panel's help picture, in its bottom-left corner.
+  bind(button(stunt, kStuntHelpButton, "?", {0, 0}, {56, 56}, {222, 38}), hud, &VXUIGameCanvas::onStuntHelpPressed);
 }
 
 void aircraftButtons(eng::RectTransform& root) {

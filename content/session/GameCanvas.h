@@ -47,6 +47,7 @@ inline constexpr const char* kCameraDragArea = "CameraDragArea";
 inline constexpr const char* kTipChangeCamera = "TipChangeCamera";      // in kPainelCameraHUD
 inline constexpr const char* kHudCameraView = "HudCameraView";          // in kPainelCameraHUD
 inline constexpr const char* kDesktopRadioInput = "DesktopRadioInput";
+inline constexpr const char* kStuntHelpButton = "ButtonStuntHelp";    // in kPainelSTUNT
 
 std::unique_ptr<eng::GameObject> buildGameCanvas();
 void registerGameCanvas(eng::Resources& resources);
