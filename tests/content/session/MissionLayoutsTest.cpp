@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/StreamingAsset.h"
+#include "content/missions/ChatVoice.h"
 #include "content/missions/MissionLayouts.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/MissionScreens.h"
@@ -117,15 +118,55 @@ TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionS
   ASSERT_NE(runner->step.get(), nullptr);
   EXPECT_EQ(runner->step->gameObject().name(), "intro");
   EXPECT_EQ(chat->getComponent<VXChatCanvas>()->uiCharacterName->text(), "Wingman Walt");
-  runFor(2);  // a silent line ends 1.5 s after it is shown
+  const auto* line = runner->step->getComponent<VXMissionStepChat>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->chatMessage.audioClip) << "the line speaks";
+  EXPECT_TRUE(VX_STATICS::SUPRESS_AIRCRAFT_AUDIO) << "the voice mutes the aircraft";
+  runFor(line->chatMessage.audioClip->length() + 2);  // a line ends 1.5 s after its voice
   EXPECT_EQ(runner->step->gameObject().name(), "pop");
+  EXPECT_FALSE(VX_STATICS::SUPRESS_AIRCRAFT_AUDIO);
 
   for (VXMissionTrigger* balloon : layout->getComponentsInChildren<VXMissionTrigger>()) balloon->killMe();
   EXPECT_EQ(VX_STATICS::MISSION_CHECKPOINT_AMOUNT, 5);
-  runFor(3);
+  runFor(1);
+  EXPECT_EQ(runner->step->gameObject().name(), "praise");
+  runFor(content::kChatVoiceLongest + 2);  // its voice, 1.5 s more, a breath
   EXPECT_EQ(runner->step->gameObject().name(), "complete");
   EXPECT_NE(eng::findObjectOfType<VXUIMissionComplete>(), nullptr);
   EXPECT_EQ(eng::Time::timeScale(), 0) << "the completion screen stops the game";
+}
+
+// Every line of every shipped layout has a voice of its own: longer lines speak longer, up to the
+// longest a line may take; the same line sounds the same each time the layout is placed.
+TEST_F(MissionLayoutsTest, EveryChatLineSpeaksForAsLongAsItsText) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
+  int lines = 0;
+  for (MISSION mission : eng::text::enumValues<MISSION>()) {
+    if (mission == MISSION::NONE) continue;
+    SCOPED_TRACE(eng::text::enumName(mission));
+    const auto model = engine.resources().loadPrefab(eng::text::enumName(mission));
+    ASSERT_TRUE(model);
+    const auto first = model->build(), second = model->build();
+    const auto again = second->getComponentsInChildren<VXMissionStepChat>(true);
+    const auto steps = first->getComponentsInChildren<VXMissionStepChat>(true);
+    ASSERT_EQ(steps.size(), again.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const VXChatMessage& m = steps[i]->chatMessage;
+      ASSERT_TRUE(m.audioClip) << m.text;
+      EXPECT_EQ(m.audioClip, again[i]->chatMessage.audioClip) << "made once per layout";
+      const double seconds = m.audioClip->length();
+      EXPECT_LE(seconds, content::kChatVoiceLongest + 0.01) << m.text;
+      EXPECT_GT(seconds, 0.02 * static_cast<double>(m.text.size())) << m.text;
+      ++lines;
+    }
+  }
+  EXPECT_GT(lines, 100);
+  EXPECT_EQ(content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex, "...!", "Silence"), nullptr);
+  const auto shortLine = content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex, "Go!", "Short");
+  const auto longLine = content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex,
+                                           "Climb out gently, then turn back over the field.", "Long");
+  ASSERT_TRUE(shortLine && longLine);
+  EXPECT_LT(shortLine->length(), longLine->length());
 }
 
 TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
@@ -135,7 +176,8 @@ TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
   ASSERT_NE(layout, nullptr);
   runFor(5.5);
   VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 2;
-  runFor(6);  // the rest of the first line, the check, the second line, the two placings
+  // The rest of the first line, the check, the second line, the two placings.
+  runFor(2 * content::kChatVoiceLongest + 4);
   EXPECT_EQ(layout->getComponent<VXMissionController>()->step->gameObject().name(), "secondPair");
   std::vector<eng::GameObject*> arches;
   for (VXMissionTrigger* t : eng::findObjectsOfType<VXMissionTrigger>())
