@@ -9,6 +9,7 @@
 #include "content/StreamingAsset.h"
 #include "content/missions/ChatVoice.h"
 #include "content/missions/MissionTargets.h"
+#include "content/session/MissionScreens.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -112,6 +113,8 @@ std::unique_ptr<eng::GameObject> buildMissionLayout(const MissionLayout& layout,
   info.scenary = layout.scenary;
   auto& runner = root->addComponent<VXMissionController>();
   if (layout.timeToStart) runner.timeToStart = *layout.timeToStart;
+
+  if (layout.timeTrial) root->transform().adoptChild(buildTimeTrialCanvas(*layout.timeTrial));
 
   if (!layout.targets.empty()) {
     eng::GameObject& targets = root->addChild("Targets");

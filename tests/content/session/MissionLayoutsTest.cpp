@@ -25,6 +25,7 @@
 #include "game/session/VXMissionStepSpawnObjectAt.h"
 #include "game/session/VXMissionTrigger.h"
 #include "game/session/VXUIMissionComplete.h"
+#include "game/session/VXUITimeTrial.h"
 #include "game/shell/VX_STATICS.h"
 #include "tests/support/TempDir.h"
 
@@ -169,6 +170,26 @@ TEST_F(MissionLayoutsTest, EveryChatLineSpeaksForAsLongAsItsText) {
   EXPECT_LT(shortLine->length(), longLine->length());
 }
 
+// A ring chase without its own countdown carries a time-trial clock that runs from the flight's start;
+// layouts that give none carry no clock.
+TEST_F(MissionLayoutsTest, TheFirstRingChaseRunsItsTimeTrialClockFromThePlacing) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
+  eng::GameObject* ballons = VX_STATICS::instantiateAtZero("VXMission_Ballon_0");
+  ASSERT_NE(ballons, nullptr);
+  EXPECT_EQ(ballons->getComponentInChildren<VXUITimeTrial>(true), nullptr);
+  eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_RingChase_0");
+  ASSERT_NE(layout, nullptr);
+  auto* clock = layout->getComponentInChildren<VXUITimeTrial>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->startTimer);
+  ASSERT_TRUE(clock->textTime);
+  EXPECT_EQ(clock->textTime->text(), "1:30");
+  runFor(31);
+  EXPECT_EQ(clock->textTime->text(), "0:58");
+  runFor(70);
+  EXPECT_EQ(clock->textTime->text(), "0:00");
+}
+
 TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
   ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
   eng::instantiate(content::kChatCanvas);
@@ -237,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownCharacter",
                 R"({"mission": "VXMission_Ballon_1", "steps": [{"type": "Chat", "character": "Bob", "text": "Hi"}]})",
                 "character \"Bob\" is not known"},
+        BadFile{"NegativeTimeTrial",
+                R"({"mission": "VXMission_Ballon_1", "timeTrial": -5, "steps": [{"type": "FreeFlight"}]})",
+                "\"timeTrial\" must be a number of seconds"},
+        BadFile{"TimeTrialAsText",
+                R"({"mission": "VXMission_Ballon_1", "timeTrial": "90", "steps": [{"type": "FreeFlight"}]})",
+                "\"timeTrial\" must be a number of seconds"},
         BadFile{"SameMissionTwice", kGood, "VXMission_Ballon_3 is already registered"}),
     [](const auto& info) { return std::string(info.param.name); });
 
