@@ -18,6 +18,8 @@ std::string usageText() {
          "  --screenshot T FILE     after T seconds of game time, save the window as a PNG\n"
          "  --input FILE            replay scripted input from FILE\n"
          "  --size WxH              screen size in pixels (headless default 1280x720)\n"
+         "  --telemetry FILE        write a CSV row per fixed step of the player's aircraft\n"
+         "  --autopilot             a scripted pilot flies the current mission on the sticks\n"
          "  --help                  show this text\n";
 }
 
@@ -136,6 +138,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.inputFile = *v;
+    } else if (a == "--telemetry") {
+      auto v = value("a file");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "option --telemetry needs a file";
+        return r;
+      }
+      o.telemetryFile = *v;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
     } else if (a == "--size") {
       auto v = value("a size WxH");
       if (!v) return r;

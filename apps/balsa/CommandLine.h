@@ -19,6 +19,8 @@ struct Options {
   double screenshotTime = -1;  // < 0: no screenshot (--screenshot T FILE, windowed only)
   std::string screenshotFile;
   std::string inputFile;      // empty: no scripted input
+  std::string telemetryFile;  // empty: no telemetry (--telemetry FILE)
+  bool autopilot = false;     // --autopilot: the scripted pilot flies
   int screenWidth = 0;        // 0: the default screen size
   int screenHeight = 0;
   bool help = false;

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--size", "axb"}, false, "not a size WxH"}, Case{{"--size"}, false, "--size needs"},
                       Case{{"--device", "mobile"}, true, ""}, Case{{"--device", "desktop"}, true, ""},
                       Case{{"--device", "tablet"}, false, "not a device (mobile or desktop)"},
-                      Case{{"--device"}, false, "--device needs"}));
+                      Case{{"--device"}, false, "--device needs"},
+                      Case{{"--telemetry", "run.csv", "--autopilot"}, true, ""},
+                      Case{{"--telemetry"}, false, "--telemetry needs"}, Case{{"--telemetry", ""}, false, "--telemetry needs"}));
 
 TEST(CommandLine, DeviceIsMobileUnlessAskedForDesktop) {
   EXPECT_FALSE(balsa::parseCommandLine({}).options.desktop);
@@ -91,6 +93,15 @@ TEST(CommandLine, InputFileAndSizeLandInOptions) {
   EXPECT_EQ(r.options.inputFile, "menu.input");
   EXPECT_EQ(r.options.screenWidth, 2400);
   EXPECT_EQ(r.options.screenHeight, 1080);
+}
+
+TEST(CommandLine, TelemetryAndAutopilotLandInOptions) {
+  EXPECT_FALSE(balsa::parseCommandLine({}).options.autopilot);
+  EXPECT_TRUE(balsa::parseCommandLine({}).options.telemetryFile.empty());
+  auto r = balsa::parseCommandLine({"--autopilot", "--telemetry", "out/flight.csv"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.options.autopilot);
+  EXPECT_EQ(r.options.telemetryFile, "out/flight.csv");
 }
 
 }  // namespace
