@@ -1,11 +1,9 @@
 #include "game/session/Autopilot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -111,10 +109,6 @@ void Autopilot::update() {
     return;
   }
   if (aircraft != aircraft_.get()) reset(*aircraft);
-  if (std::getenv("AP_DEBUG") && VX_STATICS::MISSION_CHECKPOINT_AMOUNT != debugCount_) {
-    debugCount_ = VX_STATICS::MISSION_CHECKPOINT_AMOUNT;
-    eng::log::info("AP count " + std::to_string(debugCount_) + " at " + std::to_string(eng::Time::time()));
-  }
   fly(measure(*aircraft, dt), dt);
   writeSticks();
 }
@@ -270,21 +264,16 @@ Autopilot::Aim Autopilot::chooseAim(const Measured& m) {
   return aim;
 }
 
-// A balloon is flown at straight; an opening (a ring or an arch, whose trigger is a box) along its
-// axis, from whichever side the aircraft is on, by steering at a point a little ahead on that axis.
-// A target left behind too close to turn onto is flown away from until there is room to come back.
+// A target is flown at once the aircraft points at it: an intercept on the sight line, at the
+// target's height. A ring or an arch (whose trigger is a box) can be flown through at a slant, since
+// only its opening counts, but not edge on.
 Autopilot::Aim Autopilot::aimAtTarget(const Measured& m, const VXMissionTrigger& target, Vector3 centre) {
   Aim aim;
   aim.point = centre;
   aim.height = centre.y;
   const auto* box = target.getComponentInChildren<eng::BoxCollider>();
   const float turn = turnRadius(m.speed);
-  const float distance = horizontalDistance(m.position, centre);
   const float off = std::abs(eng::math::deltaAngle(m.course, bearing(m.position, centre)));
-
-  // The line flown in on: an opening's axis, from the aircraft's side; for a balloon the line from
-  // where the aircraft stood when it set out for it. The pilot steers at a point a little ahead of
-  // itself on that line, which brings it onto the line and holds it there.
   const Vector3 fromCentre = m.position - centre;
   // Once the aircraft points at the target, the line it is on becomes the line in. An opening can be
   // flown through at a slant (it has no posts to hit), but not edge on: when the slant would be too
@@ -311,41 +300,21 @@ Autopilot::Aim Autopilot::aimAtTarget(const Measured& m, const VXMissionTrigger&
   const Vector3 through = approachSet_ ? approach_ : los;
   const float along = fromCentre.x * through.x + fromCentre.z * through.z;  // negative before the target
   const float across = horizontalDistance(m.position, centre + through * along);
-  // Right of the line is positive; what the carrot alone leaves over (a steady drift) is trimmed out
-  // by a slow integral of it, once on the line.
+  // Right of the line is positive.
   const float acrossSigned = fromCentre.x * through.z - fromCentre.z * through.x;
   const float misaligned = std::abs(eng::math::deltaAngle(m.course, std::atan2(through.x, through.z) * kRad2Deg));
   const bool onTheLine = across < 10 + 0.15f * -along && misaligned < 45;
   const float lookAhead = clamp(0.8f * turn, kLineLookAhead, 150.0f);
-  if (std::getenv("AP_DEBUG") && lastAlong_ < 0 && along >= 0 && along < 30)
-    eng::log::info("AP crossing across " + std::to_string(acrossSigned) + " dy " + std::to_string(m.position.y - centre.y) +
-                   " misaligned " + std::to_string(misaligned) + " box " + std::to_string(box != nullptr) + " on " +
-                   std::to_string(onTheLine) + " count " + std::to_string(VX_STATICS::MISSION_CHECKPOINT_AMOUNT) + " set " + std::to_string(approachSet_) + " phase " + std::to_string(int(phase_)) + " d " + std::to_string(distance) + " lat " + std::to_string(lateralIntegral_));
-  lastAlong_ = along;
-  if (std::getenv("AP_DEBUG2") && along > -250 && along < 0 && phase_ == Phase::Target) {
-    static int n = 0;
-    if (++n % 10 == 0)
-      eng::log::info("AP track along " + std::to_string(along) + " across " + std::to_string(acrossSigned) + " course " +
-                     std::to_string(m.course) + " lineDir " + std::to_string(std::atan2(through.x, through.z) * kRad2Deg) +
-                     " roll " + std::to_string(m.roll) + " turn " + std::to_string(turn));
-  }
   const float entry = clamp(2.5f * turn, settings.lineUpDistance, 350.0f);
   if (box && !entryReached_) {
+    // The axis first: fly to its entry point, then along it (steering at a point a little ahead on
+    // it, which brings the aircraft onto the line and holds it there).
     const Vector3 entryPoint = centre - through * entry;
     if (horizontalDistance(m.position, entryPoint) < std::max(kCircuitReach, 1.1f * turn) ||
         (onTheLine && along < -0.3f * entry))
       entryReached_ = true;
     aim.point = entryPoint;
-    if (std::getenv("AP_DEBUG3")) {
-      static int n = 0;
-      if (++n % 25 == 0)
-        eng::log::info("AP entry " + std::to_string(entryPoint.x) + "," + std::to_string(entryPoint.z) + " pos " +
-                       std::to_string(m.position.x) + "," + std::to_string(m.position.z) + " dist " +
-                       std::to_string(horizontalDistance(m.position, entryPoint)) + " turn " + std::to_string(turn) +
-                       " course " + std::to_string(m.course) + " bearing " + std::to_string(bearing(m.position, entryPoint)) +
-                       " rate " + std::to_string(courseRate_) + " roll " + std::to_string(m.roll));
-    }
-    return holdOrReposition(m, aim, centre, through, acrossSigned, box != nullptr);
+    return holdOrReposition(m, aim, centre, true);
   }
   // The line of sight's turn rate, for the intercept.
   const float sight = bearing(m.position, centre);
@@ -362,28 +331,26 @@ Autopilot::Aim Autopilot::aimAtTarget(const Measured& m, const VXMissionTrigger&
     // Pointing at it: an intercept, turning at a few times the rate the sight line turns.
     aim.point = centre;
     aim.intercept = sightRate_;
-    return holdOrReposition(m, aim, centre, through, acrossSigned, box != nullptr);
+    return holdOrReposition(m, aim, centre, false);
   }
   aim.point = centre + through * (std::max(along, -2 * entry) + lookAhead);
   if (onTheLine && along < 0) aim.trim = acrossSigned;
-  return holdOrReposition(m, aim, centre, through, acrossSigned, box != nullptr);
+  return holdOrReposition(m, aim, centre, false);
 }
 
-Autopilot::Aim Autopilot::holdOrReposition(const Measured& m, Aim aim, const Vector3& centre, const Vector3& through,
-                                           float acrossSigned, bool box) {
+// A target left behind too close to turn onto (or circled without ever being pointed at) is flown away
+// from, to a point some turns off on the aircraft's side and never far from the field, then
+// approached afresh; after a few such passes it waits until the other targets are done.
+Autopilot::Aim Autopilot::holdOrReposition(const Measured& m, Aim aim, const Vector3& centre, bool joiningAxis) {
   const float turn = turnRadius(m.speed);
   const float distance = horizontalDistance(m.position, centre);
   const float off = std::abs(eng::math::deltaAngle(m.course, bearing(m.position, centre)));
-  (void)through;
-  (void)acrossSigned;
-  if (box && !entryReached_) {
+  if (joiningAxis) {
     wasBehind_ = false;
     phase_ = Phase::Target;
     return aim;
   }
 
-  // Too close to turn onto: fly out to a point some turns away from it, on the aircraft's side and
-  // never far from the field, then come back at it.
   if (phase_ == Phase::Extend) {
     if (horizontalDistance(m.position, reposition_) < std::max(kCircuitReach, 0.35f * turn)) {
       phase_ = Phase::Target;
@@ -399,10 +366,6 @@ Autopilot::Aim Autopilot::holdOrReposition(const Measured& m, Aim aim, const Vec
   else circled_ = 0;
   const bool circling = circled_ > 300;
   const bool behind = off > 100;
-  if (std::getenv("AP_DEBUG") && behind && !wasBehind_)
-    eng::log::info("AP passed " + std::to_string(centre.x) + "," + std::to_string(centre.y) + "," + std::to_string(centre.z) +
-                   " at " + std::to_string(m.position.x) + "," + std::to_string(m.position.y) + "," + std::to_string(m.position.z) +
-                   " turn " + std::to_string(turn) + " passes " + std::to_string(missedPasses_));
   if ((behind && !wasBehind_ && distance < 2.5f * turn) || circling) {
     circled_ = 0;
     if (++missedPasses_ >= settings.passesPerTarget) {
@@ -411,12 +374,10 @@ Autopilot::Aim Autopilot::holdOrReposition(const Measured& m, Aim aim, const Vec
       target_.reset();
     }
     const float room = clamp(2.2f * turn, 250.0f, 600.0f);
-    {
-      Vector3 away = m.position - centre;
-      away.y = 0;
-      away = away.magnitude() > 1 ? away.normalized() : Vector3(0, 0, -1);
-      reposition_ = centre + away * room;
-    }
+    Vector3 away = m.position - centre;
+    away.y = 0;
+    away = away.magnitude() > 1 ? away.normalized() : Vector3(0, 0, -1);
+    reposition_ = centre + away * room;
     if (std::hypot(reposition_.x, reposition_.z) > settings.homeRadius) {
       Vector3 home = Vector3(-centre.x, 0, -centre.z);
       home = home.magnitude() > 1 ? home.normalized() : Vector3(0, 0, -1);
@@ -440,23 +401,14 @@ void Autopilot::steer(const Measured& m, const Aim& aim, float dt) {
   const float liftOff = liftOffSpeed_ > 0 ? liftOffSpeed_ : 20;
   const bool slow = m.speed < 1.15f * liftOff;
   if (slow) bankLimit = std::min(bankLimit, 20.0f);
-  // A bank turns these models by a yaw torque, so it sets how fast the turn rate grows rather than the
-  // rate itself: the course error asks for a turn rate, and the bank chases that rate (its integral
-  // also learns the bank that flying straight takes on a model that pulls to one side). The distance
-  // off a line in is trimmed out on top.
+  // Bank by the course error (on an intercept led by the sight line's turn); a slow integral learns
+  // the bank that flying straight takes on a model that pulls to one side, and another trims out the
+  // distance off a line in.
   if (aim.trim) lineIntegral_ = clamp(lineIntegral_ - *aim.trim * dt * 0.03f, -8.0f, 8.0f);
   else lineIntegral_ = 0;
   const float steerError = aim.intercept ? courseError + clamp(*aim.intercept, -10.0f, 10.0f) * 2 : courseError;
   if (std::abs(courseError) < 15) lateralIntegral_ = clamp(lateralIntegral_ + courseError * dt * 0.5f, -10.0f, 10.0f);
   const float bank = clamp(steerError * 2.5f + lateralIntegral_ + lineIntegral_, -bankLimit, bankLimit);
-  if (std::getenv("AP_DEBUG4") && aim.intercept) {
-    static int n = 0;
-    const float d = horizontalDistance(m.position, aim.point);
-    if (d < 250 && ++n % 10 == 0)
-      eng::log::info("AP final d " + std::to_string(d) + " cerr " + std::to_string(courseError) + " sight " +
-                     std::to_string(*aim.intercept) + " bank " + std::to_string(bank) + " roll " + std::to_string(m.roll) +
-                     " rate " + std::to_string(courseRate_) + " I " + std::to_string(lateralIntegral_));
-  }
   // The wings hold their bank against the model's wish to level them: a slow integral of the error.
   rollIntegral_ = clamp(rollIntegral_ + (bank - m.roll) * dt * 0.02f, -0.3f, 0.3f);
   command(clamp((bank - m.roll) * 0.03f - rollRate_ * 0.003f + rollIntegral_, -1.0f, 1.0f), controls_.aileron,
@@ -486,15 +438,6 @@ void Autopilot::steer(const Measured& m, const Aim& aim, float dt) {
   constexpr float pull = 0.15f;  // elevator per unit of (1 / cos bank - 1)
   const float elevator = (m.pitch - nose) * 0.04f + pitchRate_ * 0.02f + pitchIntegral_ - pull * (1 / cosBank - 1);
   command(clamp(elevator, -0.6f, 0.6f), controls_.elevator, VX_STATICS::exponentialPitch);
-  if (std::getenv("AP_DEBUG")) {
-    eng::log::info("AP nose " + std::to_string(nose) + " aoa " + std::to_string(angleOfAttack_));
-    static int n = 0;
-    if (++n % 10 == 0)
-      eng::log::info("AP y " + std::to_string(m.position.y) + " hold " + std::to_string(height) + " path " +
-                     std::to_string(m.path) + " want " + std::to_string(path) + " pitch " + std::to_string(m.pitch) +
-                     " ele " + std::to_string(elevator) + " I " + std::to_string(pitchIntegral_) + " q " +
-                     std::to_string(pitchRate_) + " roll " + std::to_string(m.roll) + " bank " + std::to_string(bank));
-  }
 
   // Speed: a margin over the lift-off speed, with more power to climb.
   const float cruise = (liftOffSpeed_ > 0 ? liftOffSpeed_ : 20) * settings.cruiseSpeedFactor;

@@ -36,7 +36,7 @@ class Autopilot : public eng::Behaviour {
     float maxPitch = 28;         // attitude limit, either way
     float rotatePitch = 10;      // the take-off's nose-up attitude
     float rotateAfter = 2.5f;    // seconds of take-off run before the nose comes up
-    float lineUpDistance = 80;   // before an opening, along its axis
+    float lineUpDistance = 80;   // least run along an opening's axis before it
     float circuitRadius = 260;   // of the square flown round the field without targets
     float cruiseSpeedFactor = 1.35f;  // the speed held, times the speed at lift-off
     float tapAfter = 1.5f;       // a chat line waiting for a tap is tapped after this long
@@ -84,8 +84,7 @@ class Autopilot : public eng::Behaviour {
   Aim chooseAim(const Measured& m);
   Aim aimAtTarget(const Measured& m, const VXMissionTrigger& target, eng::Vector3 centre);
   // Flies out and comes back when the target is left behind too close to turn onto.
-  Aim holdOrReposition(const Measured& m, Aim aim, const eng::Vector3& centre, const eng::Vector3& through,
-                       float acrossSigned, bool box);
+  Aim holdOrReposition(const Measured& m, Aim aim, const eng::Vector3& centre, bool joiningAxis);
   VXMissionTrigger* nextTarget(const Measured& m);
   void steer(const Measured& m, const Aim& aim, float dt);
   // The stick travel that gives the control-surface `value` (-1..1) through the player's curve.
@@ -104,7 +103,6 @@ class Autopilot : public eng::Behaviour {
   bool axisLine_ = false;      // the line in is an opening's axis, not the sight line
   float lastSight_ = 0, sightRate_ = 0;
   bool sightStale_ = true;  // degrees turned while trying to point at the target  // an opening's entry point is behind the aircraft
-  float lastAlong_ = 0;
   int missedPasses_ = 0;
   bool wasBehind_ = false;
   Phase phase_ = Phase::Idle;
