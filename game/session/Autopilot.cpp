@@ -201,9 +201,9 @@ void Autopilot::takeOff(const Measured& m) {
 
 void Autopilot::command(float value, float& stick, float expo) { stick = stickFor(value, expo); }
 
-// The targets in the order the mission placed them; but when the next one lies too close to turn
-// onto, a later one that is ahead with room to line up goes first (the skipped one comes next).
-VXMissionTrigger* Autopilot::nextTarget(const Measured& m) {
+// The targets in the order the mission placed them, but one missed too often waits until the others
+// are done.
+VXMissionTrigger* Autopilot::nextTarget() {
   if (VXMissionTrigger* t = target_.get(); t && !t->isKilled) return t;
   target_.reset();
   missedPasses_ = 0;
@@ -213,12 +213,6 @@ VXMissionTrigger* Autopilot::nextTarget(const Measured& m) {
   sightStale_ = true;
   const auto left = [&](const VXMissionTrigger* t) {
     return std::any_of(passedOver_.begin(), passedOver_.end(), [t](const auto& r) { return r.get() == t; });
-  };
-  const float room = 1.5f * turnRadius(m.speed);
-  const auto reachable = [&](const VXMissionTrigger* t) {
-    const Vector3 at = t->transform().position();
-    return horizontalDistance(m.position, at) > room &&
-           std::abs(eng::math::deltaAngle(m.course, bearing(m.position, at))) < 40;
   };
   std::vector<VXMissionTrigger*> open;
   for (VXMissionTrigger* t : eng::findObjectsOfType<VXMissionTrigger>())
@@ -231,20 +225,13 @@ VXMissionTrigger* Autopilot::nextTarget(const Measured& m) {
     passedOver_.clear();
     candidates = open;
   }
-  VXMissionTrigger* chosen = candidates.front();
-  if (!reachable(chosen))
-    for (VXMissionTrigger* t : candidates)
-      if (reachable(t)) {
-        chosen = t;
-        break;
-      }
-  target_ = chosen;
-  return chosen;
+  target_ = candidates.front();
+  return target_.get();
 }
 
 Autopilot::Aim Autopilot::chooseAim(const Measured& m) {
   if (phase_ != Phase::Climb) {
-    if (VXMissionTrigger* target = nextTarget(m)) {
+    if (VXMissionTrigger* target = nextTarget()) {
       eng::Vector3 centre = target->transform().position();
       if (auto* opening = target->getComponentInChildren<eng::Collider>(); opening && opening->isTrigger())
         centre = opening->bounds().center;

@@ -62,6 +62,9 @@ class Autopilot : public eng::Behaviour {
   Controls controls() const { return controls_; }
   // The stick positions (left, right) of `c` in stick mode `mode` (1..4; any other reads as 2).
   static void place(const Controls& c, int mode, eng::Vector2& left, eng::Vector2& right);
+  // Into `stick`, the travel that the input module's curve of amount `expo` turns into the
+  // control-surface `value` (-1..1).
+  static void command(float value, float& stick, float expo);
 
   std::string typeName() const override { return "Autopilot"; }
 
@@ -85,10 +88,8 @@ class Autopilot : public eng::Behaviour {
   Aim aimAtTarget(const Measured& m, const VXMissionTrigger& target, eng::Vector3 centre);
   // Flies out and comes back when the target is left behind too close to turn onto.
   Aim holdOrReposition(const Measured& m, Aim aim, const eng::Vector3& centre, bool joiningAxis);
-  VXMissionTrigger* nextTarget(const Measured& m);
+  VXMissionTrigger* nextTarget();
   void steer(const Measured& m, const Aim& aim, float dt);
-  // The stick travel that gives the control-surface `value` (-1..1) through the player's curve.
-  static void command(float value, float& stick, float expo);
   void writeSticks() const;
   void tapChatWhenWaiting(float dt);
 
