@@ -207,7 +207,9 @@ void addFrameRateReadout(eng::Scene& scene) {
   eng::GameObject& root = scene.createRoot("FPSCanvas");
   root.useTransform<eng::RectTransform>();
   root.addComponent<eng::Canvas>().setSortingOrder(kFadeCanvasSortingOrder - 1);
-  root.addComponent<eng::CanvasScaler>().setReferenceResolution({1920, 1080});
+  eng::CanvasScaler& scaler = root.addComponent<eng::CanvasScaler>();
+  scaler.setReferenceResolution({1920, 1080});
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   eng::GameObject& label = root.addChild("FPS");
   eng::RectTransform& rt = label.useTransform<eng::RectTransform>();
   rt.setAnchors({0, 0}, {0, 0});
@@ -260,7 +262,9 @@ void putSticksOnTheHud(eng::GameObject* sticks, eng::GameObject* hud) {
 // The objects that the fly-by intro hides (the sticks and the HUD's flight controls and readouts) and
 // shows (its overlay, whose Skip button ends the intro). The HUD's pause button stays.
 void wireIntro(VXGameManager& driver, eng::GameObject* sticks, eng::GameObject* hud, eng::GameObject* overview) {
-  if (sticks) driver.overviewToHide.emplace_back(sticks);
+  // A desktop build flies without the on-screen sticks: the HUD switches them off for good, and the
+  // end of the intro must not bring them back.
+  if (sticks && VX_STATICS::getDevice() != VX_STATICS::DEVICE::DESKTOP) driver.overviewToHide.emplace_back(sticks);
   if (hud)
     for (const char* name : {kPainelCameraHUD, kPainelMinimapa, kControlPanel, kDesktopRadioInput})
       if (eng::Transform* part = hud->transform().find(name)) driver.overviewToHide.emplace_back(&part->gameObject());

@@ -232,7 +232,9 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Pictures& pictures) {
   canvas.setSortingOrder(kChatCanvasSortingOrder);
   eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout fits every screen: a wider one gains room at the sides, a
+  // squarer one at the top and bottom, and nothing shrinks into its neighbour.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   root->addComponent<eng::CanvasGroup>();
 
   eng::AudioSource& voice = root->addComponent<eng::AudioSource>();

@@ -325,7 +325,8 @@ void aircraftButtons(eng::RectTransform& root) {
 }
 
 void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -100}, kDanger);
+  // Under the aircraft, over the chat box's place (the crash takes the chat box away).
+  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -70}, kDanger);
   // Faded in by the HUD once a crash has shown it.
   eng::CanvasGroup& group = b.gameObject().addComponent<eng::CanvasGroup>();
   group.setAlpha(0);
@@ -505,7 +506,9 @@ std::unique_ptr<eng::GameObject> buildGameCanvas() {
   root->addComponent<eng::Canvas>().setSortingOrder(kGameCanvasSortingOrder);
   eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout fits every screen: a wider one gains room at the sides, a
+  // squarer one at the top and bottom, and nothing shrinks into its neighbour.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   VXUIGameCanvas& hud = root->addComponent<VXUIGameCanvas>();
 
   // Sibling order is draw order: the flight overlay first, the dialogs over it.
