@@ -7,6 +7,11 @@
 #include "content/StreamingAsset.h"
 #include "content/missions/ChatVoice.h"
 #include "content/missions/MissionLayouts.h"
+#include "content/missions/MissionTargets.h"
+#include "content/aircraft/AircraftLayers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/session/VXMissionItemSpawn.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/MissionScreens.h"
 #include "engine/audio/AudioSystem.h"
@@ -271,6 +276,36 @@ TEST_F(MissionLayoutsTest, AMissingFolderIsLoggedAndRegistersNothing) {
   eng::log::Capture log;
   EXPECT_EQ(content::registerMissionLayouts(engine.resources(), "/nonexistent/missions"), 0);
   EXPECT_TRUE(log.contains(eng::log::Level::Error, "cannot list"));
+}
+
+}  // namespace
+
+namespace {
+
+// A popped balloon lets a scrap of itself go: it hangs where the balloon was for the item's three
+// seconds, then falls to the ground and stays there; the aircraft's layer never meets it.
+TEST_F(MissionLayoutsTest, APoppedBalloonDropsAScrapToTheGround) {
+  content::registerMissionTargets(engine.resources());
+  eng::GameObject& ground = eng::GameObject::create("Ground");
+  ground.addComponent<eng::BoxCollider>().setSize({200, 1, 200});
+  ground.transform().setPosition({0, -0.5f, 0});
+  eng::GameObject* balloon = eng::instantiate("MISSION_TARGET_BALLON");
+  ASSERT_NE(balloon, nullptr);
+  balloon->transform().setPosition({0, 30, 0});
+  runFor(0.1);
+  balloon->getComponent<VXMissionTrigger>()->killMe();
+  runFor(0.1);
+  eng::GameObject* scrap = eng::GameObject::find("Scrap");
+  ASSERT_NE(scrap, nullptr);
+  ASSERT_NE(scrap->getComponent<VXMissionItemSpawn>(), nullptr);
+  EXPECT_EQ(scrap->transform().parent(), nullptr) << "released into the world";
+  EXPECT_TRUE(scrap->activeSelf());
+  runFor(2.5);
+  EXPECT_NEAR(scrap->transform().position().y, 30, 0.01f) << "it hangs for the item's three seconds";
+  runFor(8);
+  EXPECT_LT(scrap->transform().position().y, 2) << "then it falls";
+  EXPECT_GT(scrap->transform().position().y, -0.5f) << "onto the ground, not through it";
+  EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(content::kDebrisLayer, content::AircraftLayers::kAircraft));
 }
 
 }  // namespace
