@@ -17,6 +17,7 @@
 #include "content/session/ManouverCheckModel.h"
 #include "content/session/MissionScreens.h"
 #include "content/session/MissionWidgets.h"
+#include "content/session/OverviewCanvas.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/scene/Engine.h"
 
@@ -32,6 +33,7 @@ void registerAll(eng::Engine& engine) {
   registerMissionScreens(engine.resources());
   registerMissionWidgets(engine.resources());
   registerGameCanvas(engine.resources());
+  registerOverviewCanvas(engine.resources());
   registerMissionLayouts(engine.resources());
   registerFirstScene(engine);
   registerLoadingScene(engine);

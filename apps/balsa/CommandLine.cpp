@@ -29,6 +29,8 @@ std::string usageText() {
          "  --consent MODE          the stand-in consent: ask (default), not-required, refuse or fail\n"
          "  --signin MODE           the stand-in games service's sign-in: ok (default) or fail\n"
          "  --capture               the menu hides its UI and shows one aircraft after another\n"
+         "  --telemetry FILE        write a CSV row per fixed step of the player's aircraft\n"
+         "  --autopilot             a scripted pilot flies the current mission on the sticks\n"
          "  --help                  show this text\n";
 }
 
@@ -161,6 +163,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.inputFile = *v;
+    } else if (a == "--telemetry") {
+      auto v = value("a file");
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "option --telemetry needs a file";
+        return r;
+      }
+      o.telemetryFile = *v;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
     } else if (a == "--size") {
       auto v = value("a size WxH");
       if (!v) return r;

@@ -20,6 +20,8 @@ struct Options {
   std::string screenshotFile;
   std::string inputFile;      // empty: no scripted input
   bool capture = false;       // --capture: the fleet capture tool in the menu scene
+  std::string telemetryFile;  // empty: no telemetry (--telemetry FILE)
+  bool autopilot = false;     // --autopilot: the scripted pilot flies
   int screenWidth = 0;        // 0: the default screen size
   int screenHeight = 0;
   // How the stand-in SDKs answer (empty: their defaults); one of the modes each SDK lists.

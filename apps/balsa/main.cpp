@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "apps/balsa/CommandLine.h"
+#include "apps/balsa/SessionTelemetry.h"
+#include "apps/telemetry/TelemetryWriter.h"
 #include "content/Content.h"
 #include "content/maps/MenuScene.h"
 #include "engine/app/Application.h"
@@ -22,9 +24,11 @@
 #include "engine/input/backends/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/input/backends/SdlInputBackend.h"
+#include "game/session/Autopilot.h"
 #include "game/shell/VXAssetBundle.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
@@ -129,6 +133,22 @@ int main(int argc, char** argv) {
   if (!opt.inputFile.empty())
     eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), opt.inputFile));
 
+  // The scripted pilot and the telemetry recorder ride along across every scene change.
+  balsa::telemetry::TelemetryWriter telemetry;
+  if (!opt.telemetryFile.empty()) {
+    std::string why;
+    if (!telemetry.open(opt.telemetryFile, &why, balsa::telemetry::TelemetryWriter::Columns::Session)) {
+      std::fprintf(stderr, "balsa: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  if (opt.autopilot || telemetry.isOpen()) {
+    eng::GameObject& tools = eng::GameObject::create("SessionTools");
+    eng::dontDestroyOnLoad(tools);
+    if (opt.autopilot) tools.addComponent<Autopilot>();
+    if (telemetry.isOpen()) tools.addComponent<balsa::SessionTelemetry>().writer = &telemetry;
+  }
+
   // The build's first scene starts the game through the loading scene; a scene asked for by name
   // takes the same path.
   if (opt.scene.empty()) {
@@ -169,6 +189,8 @@ int main(int argc, char** argv) {
   eng::log::info("balsa: ran " + std::to_string(frames) + " frames");
   const int inputFailures = opt.inputFile.empty() ? 0 : eng::Input::system().failureCount();
   if (inputFailures > 0) std::fprintf(stderr, "balsa: %d scripted input steps failed\n", inputFailures);
+  const bool telemetryLost = telemetry.isOpen() && !telemetry.close();
+  if (telemetryLost) std::fprintf(stderr, "balsa: the telemetry could not be written completely\n");
   eng::log::setLogFile("");
-  return (failed || inputFailures > 0) ? 1 : 0;
+  return (failed || inputFailures > 0 || telemetryLost) ? 1 : 0;
 }

@@ -3,61 +3,61 @@
 #include <memory>
 
 #include "engine/core/Color.h"
-#include "engine/core/Math.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/session/VXUICanvasGroupFadeIn.h"
+#include "game/session/VXUICanvasGroupFadeOut.h"
 
 namespace content {
-
-void FadeCanvas::start() {
-  if (group) group->setAlpha(from);
-}
-
-void FadeCanvas::update() {
-  elapsed += eng::Time::unscaledDeltaTime();
-  const float t = seconds > 0 ? eng::math::clamp01(elapsed / seconds) : 1;
-  if (group) group->setAlpha(from + (to - from) * t);
-  if (elapsed >= seconds + holdSeconds) eng::destroy(&gameObject());
-}
-
 namespace {
 
-std::unique_ptr<eng::GameObject> buildFade(const char* name, float from, float to, float hold) {
+// A black curtain over everything; the canvas group starts opaque (the fade in makes it clear first).
+std::unique_ptr<eng::GameObject> curtain(const char* name, eng::CanvasGroup*& group) {
   auto root = std::make_unique<eng::GameObject>(name);
   root->useTransform<eng::RectTransform>();
   root->addComponent<eng::Canvas>().setSortingOrder(kFadeCanvasSortingOrder);
   root->addComponent<eng::CanvasScaler>().setReferenceResolution({1920, 1080});
-  eng::CanvasGroup& group = root->addComponent<eng::CanvasGroup>();
-  group.blocksRaycasts = false;
-  group.setAlpha(from);
-  eng::GameObject& curtain = root->addChild("Curtain");
-  eng::RectTransform& rt = curtain.useTransform<eng::RectTransform>();
+  group = &root->addComponent<eng::CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->setAlpha(1);
+  eng::GameObject& black = root->addChild("Curtain");
+  eng::RectTransform& rt = black.useTransform<eng::RectTransform>();
   rt.setAnchors({0, 0}, {1, 1});
   rt.setSizeDelta({0, 0});
-  eng::Image& image = curtain.addComponent<eng::Image>();
+  eng::Image& image = black.addComponent<eng::Image>();
   image.setColor(eng::Color::black());
   image.setRaycastTarget(false);
-  FadeCanvas& fade = root->addComponent<FadeCanvas>();
-  fade.from = from;
-  fade.to = to;
-  fade.holdSeconds = hold;
-  fade.group = &group;
+  return root;
+}
+
+std::unique_ptr<eng::GameObject> fadeIn() {
+  eng::CanvasGroup* group = nullptr;
+  auto root = curtain(kFadeInCanvas, group);
+  auto& fade = root->addComponent<VXUICanvasGroupFadeIn>();
+  fade.time = kFadeInSeconds;
+  fade.canvasGroup = group;
+  return root;
+}
+
+std::unique_ptr<eng::GameObject> fadeOut() {
+  eng::CanvasGroup* group = nullptr;
+  auto root = curtain(kFadeOutCanvas, group);
+  auto& fade = root->addComponent<VXUICanvasGroupFadeOut>();
+  fade.speed = kFadeOutPerSecond;
+  fade.canvasGroup = group;
   return root;
 }
 
 }  // namespace
 
 void registerFadeCanvases(eng::Resources& resources) {
-  // The fade in holds its black a moment: the fly-by places it 1 s before it switches points and
-  // places a fade out at the switch.
-  resources.addPrefab(kFadeInCanvas, [] { return buildFade(kFadeInCanvas, 0, 1, 0.5f); });
-  resources.addPrefab(kFadeOutCanvas, [] { return buildFade(kFadeOutCanvas, 1, 0, 0); });
+  resources.addPrefab(kFadeInCanvas, fadeIn);
+  resources.addPrefab(kFadeOutCanvas, fadeOut);
 }
 
 }  // namespace content

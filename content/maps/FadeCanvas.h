@@ -1,11 +1,7 @@
 #pragma once
-// The full-screen fades of the map scenes: "Canvas_FADE_IN" darkens the screen to black, and
-// "Canvas_FADE_OUT" lifts a black screen to the picture. Each removes itself when done. They run on real
-// time, so they also play while the game is paused.
-
-#include "engine/core/Ref.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/ui/CanvasGroup.h"
+// The full-screen fades of the map scenes, made of the game's canvas-group faders: "Canvas_FADE_IN"
+// darkens the screen to black (VXUICanvasGroupFadeIn) and "Canvas_FADE_OUT" lifts a black screen to
+// the picture (VXUICanvasGroupFadeOut). Each removes itself when done; both run on game time.
 
 namespace eng {
 class Resources;
@@ -16,19 +12,10 @@ namespace content {
 inline constexpr const char* kFadeInCanvas = "Canvas_FADE_IN";
 inline constexpr const char* kFadeOutCanvas = "Canvas_FADE_OUT";
 inline constexpr int kFadeCanvasSortingOrder = 500;  // over the HUD and the chat
-
-class FadeCanvas : public eng::Behaviour {
- public:
-  float from = 1;         // alpha at the start
-  float to = 0;           // alpha at the end
-  float seconds = 1;      // real time of the fade
-  float holdSeconds = 0;  // real time at `to` before the canvas removes itself
-  float elapsed = 0;
-  eng::Ref<eng::CanvasGroup> group;
-
-  void start() override;
-  void update() override;
-};
+// The fly-by places a fade in 1 s before it switches points and a fade out at the switch; the fade in
+// takes a little longer than that second, so it is still black when the fade out takes over.
+inline constexpr float kFadeInSeconds = 1.1f;
+inline constexpr float kFadeOutPerSecond = 1;  // alpha
 
 void registerFadeCanvases(eng::Resources& resources);
 

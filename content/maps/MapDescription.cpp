@@ -47,6 +47,7 @@ MapDescription read(const json& j) {
   MapDescription m;
   m.scene = j.at("scene").get<std::string>();
   m.title = j.value("title", m.scene);
+  m.country = j.value("country", "");
   m.details = j.value("details", "");
   m.aircraft = j.at("aircraft").get<std::string>();
   m.mission = j.at("mission").get<std::string>();

@@ -54,7 +54,8 @@ struct MapGrassPatch {
 
 struct MapDescription {
   std::string scene;
-  std::string title;
+  std::string title;    // the airfield's name, shown by the intro overlay
+  std::string country;  // the country the airfield lies in; empty: none shown
   std::string details;  // the detail scene loaded beside it; empty: none
   std::string aircraft;
   std::string mission;

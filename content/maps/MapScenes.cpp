@@ -11,8 +11,10 @@
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
+#include "content/session/CameraPicture.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/GameCanvas.h"
+#include "content/session/OverviewCanvas.h"
 #include "content/session/TransmitterSticks.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +35,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,8 +51,10 @@
 #include "game/session/VXCameraOverview.h"
 #include "game/session/VXCameraOverviewTarget.h"
 #include "game/session/VXGameManager.h"
+#include "game/session/VXHudCamera.h"
 #include "game/session/VXMusicPlayer.h"
 #include "game/session/VXUISoundManager.h"
+#include "game/shell/VXCenarioInfo.h"
 #include "game/shell/VXLoadSceneAsync.h"
 #include "game/shell/VXSceneManagementListener.h"
 #include "game/shell/VX_STATICS.h"
@@ -62,6 +67,11 @@ using SCENES = VX_STATICS::SCENES;
 constexpr float kRunwayThickness = 0.2f;
 constexpr float kRunwayTop = 0.03f;  // just above the field, so the runway is what the wheels find
 constexpr float kCameraFarPlane = 8000;
+// The frame-rate readout stands at the bottom between the left stick and the aircraft buttons.
+constexpr float kFrameRateReadoutX = 500;  // reference pixels
+// The pilot's HUD camera: a narrow view of the aircraft from the pilot's eye.
+constexpr float kHudCameraFieldOfView = 25;
+constexpr float kHudCameraDepth = -50;  // before the main camera
 
 const SCENES kMaps[] = {SCENES::SCENE_MAP_1, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_3, SCENES::SCENE_MAP_4,
                         SCENES::SCENE_MAP_TEST};
@@ -116,6 +126,9 @@ void addRunway(eng::Scene& scene, const MapDescription& map) {
 
 void addScenery(eng::Scene& scene, const MapDescription& map, const MapTerrain& terrain) {
   eng::GameObject& cenario = scene.createRoot("Cenario");
+  VXCenarioInfo& names = cenario.addComponent<VXCenarioInfo>();
+  names.airfieldName = map.title;
+  names.countryName = map.country;
   for (const MapBuilding& b : map.buildings) addBuilding(cenario, b, terrain.height(b.position.x, b.position.y));
   const eng::Color flagColours[] = {{0.85f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.80f, 1}, {0.95f, 0.80f, 0.15f, 1}};
   int i = 0;
@@ -194,13 +207,15 @@ void addFrameRateReadout(eng::Scene& scene) {
   eng::GameObject& root = scene.createRoot("FPSCanvas");
   root.useTransform<eng::RectTransform>();
   root.addComponent<eng::Canvas>().setSortingOrder(kFadeCanvasSortingOrder - 1);
-  root.addComponent<eng::CanvasScaler>().setReferenceResolution({1920, 1080});
+  eng::CanvasScaler& scaler = root.addComponent<eng::CanvasScaler>();
+  scaler.setReferenceResolution({1920, 1080});
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   eng::GameObject& label = root.addChild("FPS");
   eng::RectTransform& rt = label.useTransform<eng::RectTransform>();
   rt.setAnchors({0, 0}, {0, 0});
   rt.setPivot({0, 0});
   rt.setSizeDelta({120, 34});
-  rt.setAnchoredPosition({12, 8});
+  rt.setAnchoredPosition({kFrameRateReadoutX, 8});
   eng::Text& text = label.addComponent<eng::Text>();
   text.setFontSize(24);
   text.setColor({1, 1, 1, 0.7f});
@@ -220,6 +235,23 @@ eng::GameObject* addPrefab(eng::Scene& scene, const char* name) {
   return copy ? &scene.addRoot(std::move(copy)) : nullptr;
 }
 
+// The HUD's picture of what the pilot sees: a camera of the map at the pilot's eye, on only while the
+// picture shows.
+void addHudCamera(eng::Scene& scene, eng::GameObject* hud) {
+  eng::Transform* view = hud ? hud->transform().find(std::string(kPainelCameraHUD) + "/" + kHudCameraView) : nullptr;
+  CameraPicture* picture = view ? view->gameObject().getComponent<CameraPicture>() : nullptr;
+  if (!picture) return;
+  eng::GameObject& go = scene.createRoot("HudCamera");
+  eng::Camera& camera = go.addComponent<eng::Camera>();
+  camera.fieldOfView = kHudCameraFieldOfView;
+  camera.farClipPlane = kCameraFarPlane;
+  camera.depth = kHudCameraDepth;
+  camera.cullingMask = ~(1u << kJoystickLayer);
+  camera.setEnabled(false);
+  go.addComponent<VXHudCamera>();
+  picture->camera = camera;
+}
+
 // The sticks draw their pictures on the HUD's canvas, not on whichever canvas comes first.
 void putSticksOnTheHud(eng::GameObject* sticks, eng::GameObject* hud) {
   eng::Canvas* canvas = hud ? hud->getComponentInChildren<eng::Canvas>(true) : nullptr;
@@ -227,13 +259,31 @@ void putSticksOnTheHud(eng::GameObject* sticks, eng::GameObject* hud) {
   for (Joystick3DDisplay* stick : sticks->getComponentsInChildren<Joystick3DDisplay>(true)) stick->targetCanvas = canvas;
 }
 
-void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* sticks) {
+// The objects that the fly-by intro hides (the sticks and the HUD's flight controls and readouts) and
+// shows (its overlay, whose Skip button ends the intro). The HUD's pause button stays.
+void wireIntro(VXGameManager& driver, eng::GameObject* sticks, eng::GameObject* hud, eng::GameObject* overview) {
+  // A desktop build flies without the on-screen sticks: the HUD switches them off for good, and the
+  // end of the intro must not bring them back.
+  if (sticks && VX_STATICS::getDevice() != VX_STATICS::DEVICE::DESKTOP) driver.overviewToHide.emplace_back(sticks);
+  if (hud)
+    for (const char* name : {kPainelCameraHUD, kPainelMinimapa, kControlPanel, kDesktopRadioInput})
+      if (eng::Transform* part = hud->transform().find(name)) driver.overviewToHide.emplace_back(&part->gameObject());
+  if (!overview) return;
+  driver.overviewToShow.emplace_back(overview);
+  if (eng::Transform* skip = overview->transform().find(kSkipButton))
+    if (eng::Button* button = skip->gameObject().getComponent<eng::Button>())
+      button->onClick.add([ref = eng::Ref<VXGameManager>(driver)] {
+        if (VXGameManager* d = ref.get()) d->onSkipPressed();
+      });
+}
+
+void addDriver(eng::Scene& scene, const MapDescription& map, eng::GameObject* sticks, eng::GameObject* hud,
+               eng::GameObject* overview) {
   eng::GameObject& go = scene.createRoot("VXGameManager");
   VXGameManager& driver = go.addComponent<VXGameManager>();
   driver.planeToLoad = map.aircraft;
   if (auto mission = eng::text::enumParse<VX_STATICS::MISSION>(map.mission)) driver.missionToLoad = *mission;
-  // The HUD stays for its own intro overlay during the fly-by; the sticks show only in flight.
-  if (sticks) driver.overviewToHide.emplace_back(sticks);
+  wireIntro(driver, sticks, hud, overview);
   if (!map.details.empty()) {
     if (auto details = eng::text::enumParse<SCENES>(map.details)) {
       VXLoadSceneAsync& loader = go.addComponent<VXLoadSceneAsync>();
@@ -282,10 +332,12 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
   def.steps.push_back([build](eng::Scene& scene) {
     if (!build->map) return;
     eng::GameObject* hud = addPrefab(scene, kGameCanvas);
+    addHudCamera(scene, hud);
+    eng::GameObject* overview = addPrefab(scene, kOverviewCanvas);
     addPrefab(scene, kChatCanvas);  // the missions talk to the player through it
     eng::GameObject* sticks = addPrefab(scene, kTransmitterSticks);
     putSticksOnTheHud(sticks, hud);
-    addDriver(scene, *build->map, sticks);
+    addDriver(scene, *build->map, sticks, hud, overview);
     build->terrain.reset();
   });
   return def;

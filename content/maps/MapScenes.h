@@ -3,9 +3,11 @@
 // and the detail scenes SCENE_MAP_1_DETAILS..4 that the maps load beside themselves (trees, grass, the
 // passing airliner). A map holds its generated terrain ("Ground"), runway ("Road"), buildings
 // ("Cenario"), sky and sun, the main camera and the camera rig, the pilot figure, the environment
-// (windsock, flags, music, click sounds, frame-rate readout), the HUD "GAME_CANVAS", the on-screen
-// sticks "MOBILE_RADIO_INPUT" and the session driver. Also registers the fade canvases and the map
-// sounds they use.
+// (windsock, flags, music, click sounds, frame-rate readout), the pilot's HUD camera (drawn into the
+// HUD's picture), the HUD "GAME_CANVAS", the intro overlay "CANVAS_OVERVIEW" (its Skip bound to the
+// driver), the chat box, the on-screen sticks "MOBILE_RADIO_INPUT" and the session driver, which hides
+// the sticks and the HUD's flight panels during the fly-by and shows the overlay. The scenery carries
+// the map's names (VXCenarioInfo). Also registers the fade canvases and the map sounds.
 
 #include <optional>
 #include <string_view>

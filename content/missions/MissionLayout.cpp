@@ -140,6 +140,11 @@ MissionLayout read(const json& doc) {
     layout.timeToStart = t->get<float>();
   }
   if (const std::string first = text(doc, "executeFirst", "", false); !first.empty()) layout.executeFirst = first;
+  if (const json* t = field(doc, "timeTrial")) {
+    if (!t->is_number() || !(t->get<float>() > 0) || t->get<float>() > 3600)
+      throw Problem("\"timeTrial\" must be a number of seconds, more than 0 and at most 3600");
+    layout.timeTrial = t->get<float>();
+  }
 
   if (const json* targets = field(doc, "targets")) {
     if (!targets->is_array()) throw Problem("\"targets\" must be a list");

@@ -56,6 +56,7 @@ struct MissionLayout {
   SCENES scenary = SCENES::NONE;
   std::optional<float> timeToStart;    // seconds of game time; unset: the runner's default
   std::optional<std::string> executeFirst;  // a step id; unset: the first step
+  std::optional<float> timeTrial;           // seconds on the time-trial clock; unset: no clock
   std::vector<MissionTargetSpec> targets;
   std::vector<MissionStepSpec> steps;
 

@@ -1,12 +1,15 @@
 #include "content/missions/MissionLayouts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "content/StreamingAsset.h"
+#include "content/missions/ChatVoice.h"
 #include "content/missions/MissionTargets.h"
+#include "content/session/MissionScreens.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -38,7 +41,7 @@ std::shared_ptr<const eng::Prefab> templateNamed(const eng::Resources& resources
 }
 
 VXMissionStep& addStep(eng::GameObject& object, const MissionStepSpec& spec, const eng::Resources& resources,
-                       const std::string& layout) {
+                       const std::string& layout, const ChatVoices& voices) {
   switch (spec.kind) {
     case Kind::FreeFlight:
       return object.addComponent<VXMissionStepFreeFlight>();
@@ -78,6 +81,7 @@ VXMissionStep& addStep(eng::GameObject& object, const MissionStepSpec& spec, con
     case Kind::Chat: {
       auto& s = object.addComponent<VXMissionStepChat>();
       s.chatMessage = VXChatMessage(spec.character, spec.text);
+      if (auto voice = voices.find(spec.id); voice != voices.end()) s.chatMessage.audioClip = voice->second;
       s.waitForPlayerToContinue = spec.waitForPlayerToContinue;
       return s;
     }
@@ -87,7 +91,17 @@ VXMissionStep& addStep(eng::GameObject& object, const MissionStepSpec& spec, con
 
 }  // namespace
 
-std::unique_ptr<eng::GameObject> buildMissionLayout(const MissionLayout& layout, const eng::Resources& resources) {
+ChatVoices chatVoices(const MissionLayout& layout) {
+  ChatVoices voices;
+  const std::string name = eng::text::enumName(layout.mission);
+  for (const MissionStepSpec& spec : layout.steps)
+    if (spec.kind == Kind::Chat)
+      if (auto clip = chatVoice(spec.character, spec.text, "Voices/" + name + "/" + spec.id)) voices[spec.id] = clip;
+  return voices;
+}
+
+std::unique_ptr<eng::GameObject> buildMissionLayout(const MissionLayout& layout, const eng::Resources& resources,
+                                                    const ChatVoices& voices) {
   const std::string name = eng::text::enumName(layout.mission);
   auto root = std::make_unique<eng::GameObject>(name);
   auto& info = root->addComponent<VXMissionInfo>();
@@ -100,6 +114,8 @@ std::unique_ptr<eng::GameObject> buildMissionLayout(const MissionLayout& layout,
   auto& runner = root->addComponent<VXMissionController>();
   if (layout.timeToStart) runner.timeToStart = *layout.timeToStart;
 
+  if (layout.timeTrial) root->transform().adoptChild(buildTimeTrialCanvas(*layout.timeTrial));
+
   if (!layout.targets.empty()) {
     eng::GameObject& targets = root->addChild("Targets");
     for (const MissionTargetSpec& t : layout.targets) {
@@ -110,7 +126,8 @@ std::unique_ptr<eng::GameObject> buildMissionLayout(const MissionLayout& layout,
   }
 
   std::vector<VXMissionStep*> steps;
-  for (const MissionStepSpec& spec : layout.steps) steps.push_back(&addStep(root->addChild(spec.id), spec, resources, name));
+  for (const MissionStepSpec& spec : layout.steps)
+    steps.push_back(&addStep(root->addChild(spec.id), spec, resources, name, voices));
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const MissionStepSpec& spec = layout.steps[i];
     if (!spec.next)
@@ -148,7 +165,12 @@ int registerMissionLayouts(eng::Resources& resources, const std::filesystem::pat
       eng::log::error("[MissionLayouts|register] " + source + ": " + name + " is already registered");
       continue;
     }
-    resources.addPrefab(name, [layout = std::move(*layout), &resources] { return buildMissionLayout(layout, resources); });
+    // The voices are made when the layout is first placed and kept for later placings.
+    auto voices = std::make_shared<std::optional<ChatVoices>>();
+    resources.addPrefab(name, [layout = std::move(*layout), &resources, voices] {
+      if (!*voices) *voices = chatVoices(layout);
+      return buildMissionLayout(layout, resources, **voices);
+    });
     ++registered;
   }
   return registered;

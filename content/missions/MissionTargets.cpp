@@ -12,6 +12,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "content/aircraft/AircraftLayers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/session/VXMissionItemSpawn.h"
 #include "game/session/VXMissionTrigger.h"
 
 namespace content {
@@ -27,6 +31,7 @@ constexpr eng::Color kArc{0.2f, 0.6f, 1, 1};
 constexpr int kRingPosts = 12;
 constexpr int kArcPosts = 9;
 constexpr float kPost = 1.2f;  // edge of one post cube
+constexpr float kScrapMass = 0.02f;  // kilograms
 
 std::shared_ptr<eng::Material> paint(const eng::Color& c) {
   auto m = std::make_shared<eng::Material>("Standard");
@@ -54,6 +59,20 @@ void balloon(eng::GameObject& root, VXMissionTrigger& target) {
       shape(root, "PopEffect", eng::Primitives::sphere(0.5f), paint(kPop), {}, Vector3::one() * (3 * kBalloonRadius));
   pop.setActive(false);
   target.destroyEffect = pop;
+
+  // What is left of a popped balloon: a scrap of its skin, hidden until the pop lets it go. As a
+  // dropped item it hangs a moment where the balloon was, then falls to the ground; the aircraft
+  // flies through scraps.
+  eng::GameObject& scrap = shape(root, "Scrap", eng::Primitives::sphere(0.5f), paint(kBalloon), {},
+                                 Vector3(0.9f, 0.4f, 0.9f));
+  scrap.setLayer(kDebrisLayer);
+  auto& body = scrap.addComponent<eng::Rigidbody>();
+  body.setMass(kScrapMass);
+  body.setIsKinematic(true);
+  scrap.addComponent<eng::SphereCollider>().setRadius(0.5f);
+  scrap.addComponent<VXMissionItemSpawn>().forceFirstPosition = false;
+  scrap.setActive(false);
+  target.lstUnparentWhenDestroyed.emplace_back(scrap);
 }
 
 void ring(eng::GameObject& root) {
@@ -102,6 +121,7 @@ eng::GameObject& addMissionTarget(eng::GameObject& parent, TRIGGER kind) {
 }
 
 void registerMissionTargets(eng::Resources& resources) {
+  eng::Physics::ignoreLayerCollision(kDebrisLayer, AircraftLayers::kAircraft);
   for (TRIGGER kind : {TRIGGER::BALLON, TRIGGER::AIRGATE_2X, TRIGGER::ARC}) {
     const std::string name = kMissionTargetPrefix + eng::text::enumName(kind);
     resources.addPrefab(name, [kind, name] {

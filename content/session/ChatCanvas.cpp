@@ -41,8 +41,10 @@ constexpr Color kWaves{0.45f, 0.85f, 1, 0.9f};
 constexpr Color kProgress{0.98f, 0.76f, 0.25f, 1};
 
 // Layout in reference pixels (1920 × 1080).
-constexpr Vector2 kBoxSize{1180, 250};
-constexpr float kBoxFromTop = 40;
+// Along the bottom of the screen between the two sticks, above the aircraft buttons, so that it
+// covers neither the readouts and the minimap at the top nor the aircraft in the middle.
+constexpr Vector2 kBoxSize{940, 240};
+constexpr float kBoxFromBottom = 150;
 constexpr float kPortraitSize = 150;
 constexpr float kPortraitInset = 30;
 constexpr Vector2 kWaveWindow{kPortraitSize, 40};
@@ -230,7 +232,9 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Pictures& pictures) {
   canvas.setSortingOrder(kChatCanvasSortingOrder);
   eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout fits every screen: a wider one gains room at the sides, a
+  // squarer one at the top and bottom, and nothing shrinks into its neighbour.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   root->addComponent<eng::CanvasGroup>();
 
   eng::AudioSource& voice = root->addComponent<eng::AudioSource>();
@@ -248,7 +252,7 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Pictures& pictures) {
   chat.audioSource = voice;
   chat.character = cast;
 
-  eng::RectTransform& box = place(canvasRt, "ChatBox", {0.5f, 1}, {0.5f, 1}, kBoxSize, {0, -kBoxFromTop}, {0.5f, 1});
+  eng::RectTransform& box = place(canvasRt, kChatBox, {0.5f, 0}, {0.5f, 0}, kBoxSize, {0, kBoxFromBottom}, {0.5f, 0});
   image(box, kBox).setRaycastTarget(true);
   bindHover(box.gameObject(), chat);
   box.gameObject().setActive(false);
@@ -272,7 +276,7 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Pictures& pictures) {
   name.setSupportRichText(false);
   chat.uiCharacterName = name;
   eng::Text& text =
-      label(place(box, "Text", {0, 0}, {1, 1}, {-kTextLeft - 70, -100}, {kTextLeft, -26}, {0, 0.5f}), 34, kText);
+      label(place(box, "Text", {0, 0}, {1, 1}, {-kTextLeft - 70, -100}, {kTextLeft, -26}, {0, 0.5f}), 30, kText);
   chat.uiText = text;
 
   eng::RectTransform& marker = place(box, "ChatEnd", {1, 0}, {1, 0}, {36, 36}, {-30, 26}, {1, 0});

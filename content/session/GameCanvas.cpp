@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/session/CameraPicture.h"
 #include "content/session/ControllerConfigPanel.h"
 #include "content/session/FlightReadouts.h"
 #include "content/session/MissionWidgets.h"
@@ -19,21 +20,26 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/aircraft/VXUICalibrationCanvasManager.h"
 #include "game/aircraft/VXUISliderCalibration.h"
+#include "game/session/VXUICameraFollowRotateAround.h"
 #include "game/session/VXUIControlPanel.h"
+#include "game/session/VXUIDesktopRadioInput.h"
 #include "game/session/VXUIFadeInOut.h"
 #include "game/session/VXUIGameCanvas.h"
 #include "game/session/VXUIHideOnMobile.h"
 #include "game/session/VXUIPlaneFlap.h"
 #include "game/session/VXUIPlaneGear.h"
 #include "game/session/VXUIPlaneSmoke.h"
+#include "game/session/VXUITipChangeCamera.h"
 #include "game/session/VXUIWindConfig.h"
 #include "game/shell/VX_STATICS.h"
 
@@ -63,10 +69,14 @@ constexpr Vector2 kLeft{0, 0.5f};
 constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kCornerButton{120, 110};
 constexpr Vector2 kAircraftButton{VXUIControlPanel::kButtonWidth, 100};
-constexpr Vector2 kMissionPanel{360, 380};
-constexpr Vector2 kCalibrationWindow{560, 480};
+// The mission panel fills the band between the readouts above and the left stick below.
+constexpr Vector2 kMissionPanel{560, 270};
+constexpr Vector2 kCalibrationWindow{560, 470};
+constexpr Vector2 kHudCameraPicture{320, 180};
+constexpr Vector2 kDesktopPad{200, 200};
+constexpr float kDesktopDot = 28;
 constexpr Vector2 kPauseWindow{1500, 760};
-constexpr Vector2 kPauseButton{380, 84};
+constexpr Vector2 kPauseWindowButton{380, 84};
 constexpr Vector2 kDialogButton{260, 76};
 constexpr Vector2 kSlider{520, 36};
 
@@ -164,16 +174,70 @@ eng::Toggle& toggle(eng::RectTransform& parent, const std::string& name, const s
 
 // ---- parts ----
 
+// Under everything else: a drag on open ground swings the chase camera around the aircraft.
+void cameraDragArea(eng::RectTransform& root) {
+  eng::RectTransform& area = stretch(root, kCameraDragArea);
+  image(area, Color(0, 0, 0, 0), true);
+  VXUICameraFollowRotateAround& drag = area.gameObject().addComponent<VXUICameraFollowRotateAround>();
+  drag.area = area;
+  drag.bindTo(area.gameObject().addComponent<eng::EventTrigger>());
+}
+
+// Beside the camera button on the first session starts.
+void cameraTip(eng::RectTransform& panel) {
+  eng::RectTransform& tip = place(panel, kTipChangeCamera, kTopLeft, {240, 90}, {400, -70});
+  image(tip, Color(kAccent.r, kAccent.g, kAccent.b, 0.9f));
+  label(stretch(tip, "Label"), "\u2190 Tap to change\nthe view", 26, Color(0.08f, 0.1f, 0.14f, 1));
+  eng::CanvasGroup& group = tip.gameObject().addComponent<eng::CanvasGroup>();
+  group.blocksRaycasts = false;
+  VXUITipChangeCamera& changeCamera = tip.gameObject().addComponent<VXUITipChangeCamera>();
+  changeCamera.canvasGroup = group;
+}
+
+// What the pilot on the ground sees: the map scene hands it its HUD camera.
+void hudCameraPicture(eng::RectTransform& panel) {
+  eng::RectTransform& frame = place(panel, kHudCameraView, {1, 0}, kHudCameraPicture, {-200, 610});
+  image(frame, kWindow);
+  eng::RectTransform& inside = place(frame, "Picture", kCentre, kHudCameraPicture - Vector2(8, 8), {0, 0});
+  eng::RawImage& picture = inside.gameObject().addComponent<eng::RawImage>();
+  picture.setRaycastTarget(false);
+  CameraPicture& view = frame.gameObject().addComponent<CameraPicture>();
+  view.picture = picture;
+  label(place(frame, "Caption", kTopLeft, {200, 30}, {110, -20}), "PILOT", 20, kDim, eng::TextAnchor::MiddleLeft);
+}
+
+// The desktop build's stick indicator in the corners the sticks take on a phone, hidden until the HUD
+// shows it.
+void desktopRadioInput(eng::RectTransform& root) {
+  eng::RectTransform& holder = stretch(root, kDesktopRadioInput);
+  VXUIDesktopRadioInput& indicator = holder.gameObject().addComponent<VXUIDesktopRadioInput>();
+  for (bool left : {true, false}) {
+    const Vector2 corner = left ? Vector2(0, 0) : Vector2(1, 0);
+    eng::RectTransform& pad = place(holder, left ? "PadLeft" : "PadRight", corner, kDesktopPad,
+                                    {left ? 40 + kDesktopPad.x / 2 : -40 - kDesktopPad.x / 2, 40 + kDesktopPad.y / 2});
+    image(pad, kShade);
+    image(place(pad, "Horizontal", kCentre, {2 * VXUIDesktopRadioInput::kDotTravel, 2}, {0, 0}), kDim);
+    image(place(pad, "Vertical", kCentre, {2, 2 * VXUIDesktopRadioInput::kDotTravel}, {0, 0}), kDim);
+    eng::RectTransform& dot = place(pad, "Dot", kCentre, {kDesktopDot, kDesktopDot}, {0, 0});
+    image(dot, kAccent);
+    (left ? indicator.circleLeft : indicator.circleRight) = dot;
+    indicator.lstObjects.emplace_back(pad.gameObject());
+    pad.gameObject().setActive(false);
+  }
+}
+
 void cameraOverlay(eng::RectTransform& root, VXUIGameCanvas& hud) {
   eng::RectTransform& panel = holder(root, kPainelCameraHUD, true);
   hud.painelCameraHUD = panel.gameObject();
-  bind(button(panel, "ButtonNextCamera", "CAMERA", kTopLeft, {220, 90}, {150, -70}), hud,
+  bind(button(panel, kNextCameraButton, "CAMERA", kTopLeft, {220, 90}, {150, -70}), hud,
        &VXUIGameCanvas::onNextCamera);
   hud.cameraLabel =
       label(place(panel, "CameraLabel", kTopLeft, {360, 44}, {220, -145}), "", 28, kDim, eng::TextAnchor::MiddleLeft);
   addRadioSignal(panel, kTopLeft, {120, -250});
   addTelemetry(panel, kTopLeft, {350, -250});
   addMiniWind(panel, kTopRight, {-90, -240});
+  cameraTip(panel);
+  hudCameraPicture(panel);
 }
 
 // The mission widget `prefab` inside `panel`, centred; a missing template is logged and skipped, so the
@@ -208,13 +272,14 @@ void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
   }};
   for (const MissionPanel& p : panels) {
     // Between the readouts above and the left stick below; the widget inside brings its own look.
-    eng::RectTransform& panel = place(root, p.name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 40});
+    eng::RectTransform& panel = place(root, p.name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 85});
     panel.gameObject().setActive(false);
     *p.field = panel.gameObject();
     placeWidget(panel, p.widget);
   }
   auto& stunt = dynamic_cast<eng::RectTransform&>(hud.painelSTUNT->transform());
-  bind(button(stunt, "ButtonStuntHelp", "?", kTopRight, {64, 64}, {-40, -40}), hud, &VXUIGameCanvas::onStuntHelpPressed);
+  // Beside the stunt panel's help picture, in its bottom-left corner.
+  bind(button(stunt, kStuntHelpButton, "?", {0, 0}, {56, 56}, {222, 38}), hud, &VXUIGameCanvas::onStuntHelpPressed);
 }
 
 void aircraftButtons(eng::RectTransform& root) {
@@ -260,7 +325,8 @@ void aircraftButtons(eng::RectTransform& root) {
 }
 
 void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -220}, kDanger);
+  // Under the aircraft, over the chat box's place (the crash takes the chat box away).
+  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -70}, kDanger);
   // Faded in by the HUD once a crash has shown it.
   eng::CanvasGroup& group = b.gameObject().addComponent<eng::CanvasGroup>();
   group.setAlpha(0);
@@ -270,7 +336,8 @@ void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
 }
 
 void maneuverBanner(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  eng::RectTransform& rt = place(root, kManeuverBanner, kTop, {1400, 120}, {0, -210});
+  // Between the readouts and the minimap.
+  eng::RectTransform& rt = place(root, kManeuverBanner, kTop, {900, 120}, {0, -210});
   rt.gameObject().addComponent<eng::CanvasGroup>().setAlpha(0);
   rt.gameObject().addComponent<VXUIFadeInOut>();
   hud.maneuverName = label(rt, "", 72, kAccent);
@@ -289,9 +356,9 @@ void stuntHelp(eng::RectTransform& root, VXUIGameCanvas& hud) {
 }
 
 void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  // A window at the side, no shade: the flight goes on while it is open.
-  // Clear of the right stick below it and of the wind indicator in the corner above it.
-  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, kCalibrationWindow, {-540, 80});
+  // A window right of the centre, no shade: the flight goes on while it is open, so it stays clear of
+  // the right stick below it and of the minimap and readouts at the side.
+  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, kCalibrationWindow, {-780, 180});
   image(panel, kWindow, true);
   panel.gameObject().setActive(false);
   hud.painelCalibrationCanvas = panel.gameObject();
@@ -331,10 +398,10 @@ void pausePanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
 
   // Left column: leaving the pause.
   constexpr float leftX = -450;
-  bind(button(window, "ButtonResume", "RESUME", kCentre, kPauseButton, {leftX, 200}), hud, &VXUIGameCanvas::onResume);
-  bind(button(window, "ButtonRestart", "RESTART", kCentre, kPauseButton, {leftX, 90}), hud,
+  bind(button(window, "ButtonResume", "RESUME", kCentre, kPauseWindowButton, {leftX, 200}), hud, &VXUIGameCanvas::onResume);
+  bind(button(window, "ButtonRestart", "RESTART", kCentre, kPauseWindowButton, {leftX, 90}), hud,
        &VXUIGameCanvas::onRetryPressed);
-  bind(button(window, "ButtonMenu", "MENU", kCentre, kPauseButton, {leftX, -20}, kDanger), hud,
+  bind(button(window, "ButtonMenu", "MENU", kCentre, kPauseWindowButton, {leftX, -20}, kDanger), hud,
        &VXUIGameCanvas::onBackToMenu);
 
   // Right column: the switches, then the settings dialogs.
@@ -439,17 +506,21 @@ std::unique_ptr<eng::GameObject> buildGameCanvas() {
   root->addComponent<eng::Canvas>().setSortingOrder(kGameCanvasSortingOrder);
   eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout fits every screen: a wider one gains room at the sides, a
+  // squarer one at the top and bottom, and nothing shrinks into its neighbour.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   VXUIGameCanvas& hud = root->addComponent<VXUIGameCanvas>();
 
   // Sibling order is draw order: the flight overlay first, the dialogs over it.
+  cameraDragArea(rt);
   cameraOverlay(rt, hud);
   minimapHolder(rt, hud);
   missionPanels(rt, hud);
   aircraftButtons(rt);
+  desktopRadioInput(rt);
   maneuverBanner(rt, hud);
   retryButton(rt, hud);
-  bind(button(rt, "ButtonPause", "II", kTopRight, kCornerButton, {-80, -70}), hud, &VXUIGameCanvas::onPause);
+  bind(button(rt, kPauseButton, "II", kTopRight, kCornerButton, {-80, -70}), hud, &VXUIGameCanvas::onPause);
   calibrationPanel(rt, hud);
   stuntHelp(rt, hud);
   pausePanel(rt, hud);

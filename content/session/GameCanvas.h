@@ -8,7 +8,10 @@
 // in-flight sensitivity panel.
 //
 // Objects are named so that tests and other builders can find them: the panel holders carry the
-// names in the constants below, each directly under the root.
+// names in the constants below, each directly under the root unless noted. Under everything lies the
+// drag area that orbits the chase camera; the camera overlay also holds the camera tip and the
+// picture of the pilot's HUD camera (the map scene gives it its camera); the desktop build's stick
+// indicator sits in the corners the on-screen sticks take on a phone.
 
 #include <memory>
 
@@ -38,6 +41,13 @@ inline constexpr const char* kPainelSTUNT_HELP = "PainelSTUNT_HELP";
 inline constexpr const char* kControlPanel = "ControlPanel";
 inline constexpr const char* kRetryButton = "ButtonRetry";
 inline constexpr const char* kManeuverBanner = "ManeuverName";
+inline constexpr const char* kPauseButton = "ButtonPause";
+inline constexpr const char* kNextCameraButton = "ButtonNextCamera";
+inline constexpr const char* kCameraDragArea = "CameraDragArea";
+inline constexpr const char* kTipChangeCamera = "TipChangeCamera";      // in kPainelCameraHUD
+inline constexpr const char* kHudCameraView = "HudCameraView";          // in kPainelCameraHUD
+inline constexpr const char* kDesktopRadioInput = "DesktopRadioInput";
+inline constexpr const char* kStuntHelpButton = "ButtonStuntHelp";    // in kPainelSTUNT
 
 std::unique_ptr<eng::GameObject> buildGameCanvas();
 void registerGameCanvas(eng::Resources& resources);

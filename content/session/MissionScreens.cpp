@@ -10,6 +10,7 @@
 #include "game/session/VXMissionFailed.h"
 #include "game/session/VXUIMissionComplete.h"
 #include "game/session/VXUIMissionTimer.h"
+#include "game/session/VXUITimeTrial.h"
 
 namespace content {
 namespace {
@@ -93,6 +94,19 @@ std::unique_ptr<eng::GameObject> timerCanvas() {
 }
 
 }  // namespace
+
+std::unique_ptr<eng::GameObject> buildTimeTrialCanvas(float seconds) {
+  auto root = canvasRoot(kTimeTrialCanvas, kMissionTimerSortingOrder);
+  auto& canvas = static_cast<eng::RectTransform&>(root->transform());
+  eng::RectTransform& clock = place(canvas, "Clock", {0.5f, 1}, {0.5f, 1}, {220, 80}, {0, -290}, {0.5f, 1});
+  image(clock, kPanel);
+  auto& trial = root->addComponent<VXUITimeTrial>();
+  trial.timer = seconds;
+  trial.startTimer = true;
+  trial.textTime = label(fill(clock, "Time"), 56, kText, VXUITimeTrial::format(seconds));
+  trial.textTime->setFontStyle(eng::Text::FontStyle::Bold);
+  return root;
+}
 
 void registerMissionScreens(eng::Resources& resources) {
   resources.addPrefab(kMissionFailedCanvas, failedScreen);

@@ -22,7 +22,9 @@ std::unique_ptr<eng::GameObject> canvasRoot(const std::string& name, int sorting
   root->addComponent<eng::Canvas>().setSortingOrder(sortingOrder);
   eng::CanvasScaler& scaler = root->addComponent<eng::CanvasScaler>();
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout fits every screen: a wider one gains room at the sides, a
+  // squarer one at the top and bottom, and nothing shrinks into its neighbour.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   return root;
 }
 

@@ -1,8 +1,10 @@
 #include "content/session/MissionWidgets.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "content/session/ManeuverPictures.h"
 #include "content/session/MissionUi.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +19,8 @@
 namespace content {
 namespace {
 
+using ManeuverHelpPictures = std::map<ManeuverType, std::shared_ptr<const eng::Sprite>>;
+
 using eng::Color;
 using eng::Vector2;
 using namespace missionui;
@@ -29,7 +33,12 @@ constexpr Color kText{1, 1, 1, 1};
 constexpr Color kArrow{0.45f, 0.85f, 1, 1};
 constexpr Color kTick{0.3f, 0.9f, 0.4f, 1};
 constexpr float kMapSize = 280;  // reference pixels
-constexpr float kRowHeight = 44;
+// The stunt panel fills the HUD's mission band: the maneuver, its count, the aircraft's attitude and
+// the help picture on the left, the steps (up to the Cuban eight's nine) on the right.
+constexpr Vector2 kStuntPanel{560, 270};
+constexpr float kStuntColumn = 270;  // left edge of the step list
+constexpr float kRowHeight = 26;
+constexpr float kRowSpacing = 2;
 
 // Arrow glyphs by attitude, in the order of the stunt panel's arrow fields.
 constexpr const char* kUp = "\u2191";
@@ -74,54 +83,60 @@ std::unique_ptr<eng::GameObject> minimap() {
 }
 
 std::unique_ptr<eng::GameObject> stepRow() {
-  auto root = widgetRoot("ManeuverStep", {320, kRowHeight});
+  auto root = widgetRoot("ManeuverStep", {kStuntPanel.x - kStuntColumn - 14, kRowHeight});
   auto& rt = static_cast<eng::RectTransform&>(root->transform());
   root->addComponent<eng::LayoutElement>().setPreferredHeight(kRowHeight);
   auto& item = root->addComponent<VXUIManeuverListItem>();
-  item.label = label(place(rt, "Label", {0, 0}, {1, 1}, {-120, 0}, {10, 0}), 28, kText);
+  // Arrow, then the direction's name, then the tick.
+  item.label = label(place(rt, "Label", {0, 0}, {1, 1}, {-70, 0}, {5, 0}), 20, kText);
   item.label->setAlignment(eng::TextAnchor::MiddleLeft);
-  eng::RectTransform& tick = place(rt, "Done", {1, 0.5f}, {1, 0.5f}, {30, 30}, {-20, 0});
+  eng::RectTransform& tick = place(rt, "Done", {1, 0.5f}, {1, 0.5f}, {18, 18}, {-14, 0});
   item.imageDone = image(tick, kTick);
-  const Vector2 at{110, 0};
-  item.arrowUp = glyph(rt, "ArrowUp", kUp, 36, at);
-  item.arrowDown = glyph(rt, "ArrowDown", kDown, 36, at);
-  item.arrowLeft = glyph(rt, "ArrowLeft", kLeft, 36, at);
-  item.arrowRight = glyph(rt, "ArrowRight", kRight, 36, at);
-  item.arrowForward = glyph(rt, "ArrowForward", kForward, 36, at);
-  item.arrowUpsideDown = glyph(rt, "ArrowUpsideDown", kUpsideDown, 36, at);
-  item.arrowAnyturn = glyph(rt, "ArrowAnyTurn", kAnyTurn, 36, at);
-  item.arrowAnyInclination = glyph(rt, "ArrowAnyInclination", kAnyInclination, 36, at);
+  const Vector2 at{-(kStuntPanel.x - kStuntColumn - 14) / 2 + 14, 0};
+  item.arrowUp = glyph(rt, "ArrowUp", kUp, 24, at);
+  item.arrowDown = glyph(rt, "ArrowDown", kDown, 24, at);
+  item.arrowLeft = glyph(rt, "ArrowLeft", kLeft, 24, at);
+  item.arrowRight = glyph(rt, "ArrowRight", kRight, 24, at);
+  item.arrowForward = glyph(rt, "ArrowForward", kForward, 24, at);
+  item.arrowUpsideDown = glyph(rt, "ArrowUpsideDown", kUpsideDown, 24, at);
+  item.arrowAnyturn = glyph(rt, "ArrowAnyTurn", kAnyTurn, 24, at);
+  item.arrowAnyInclination = glyph(rt, "ArrowAnyInclination", kAnyInclination, 24, at);
   return root;
 }
 
-std::unique_ptr<eng::GameObject> stuntPanel() {
-  auto root = widgetRoot(kMissionStuntPanel, {360, 520});
+std::unique_ptr<eng::GameObject> stuntPanel(const ManeuverHelpPictures& pictures) {
+  auto root = widgetRoot(kMissionStuntPanel, kStuntPanel);
   auto& rt = static_cast<eng::RectTransform&>(root->transform());
   image(rt, kBack);
   auto& panel = root->addComponent<VXUIManeuverDebug>();
-  panel.labelManeuverName = label(place(rt, "ManeuverName", {0, 1}, {1, 1}, {0, 50}, {0, -30}), 34, kText);
-  panel.textStunts = label(place(rt, "Count", {0, 1}, {1, 1}, {0, 40}, {0, -75}), 30, kTarget);
-  eng::RectTransform& attitude = place(rt, "Attitude", {0.5f, 1}, {0.5f, 1}, {60, 60}, {0, -130});
-  panel.arrowUp = glyph(attitude, "ArrowUp", kUp, 56, {0, 0});
-  panel.arrowDown = glyph(attitude, "ArrowDown", kDown, 56, {0, 0});
-  panel.arrowLeft = glyph(attitude, "ArrowLeft", kLeft, 56, {0, 0});
-  panel.arrowRight = glyph(attitude, "ArrowRight", kRight, 56, {0, 0});
-  panel.arrowForward = glyph(attitude, "ArrowForward", kForward, 56, {0, 0});
-  panel.arrowUpsideDown = glyph(attitude, "ArrowUpsideDown", kUpsideDown, 56, {0, 0});
-  eng::RectTransform& list = place(rt, "Steps", {0, 0}, {1, 1}, {-20, -260}, {0, -70});
+  const Vector2 topLeft{0, 1};
+  panel.labelManeuverName = label(place(rt, "ManeuverName", topLeft, topLeft, {kStuntColumn - 20, 40}, {14, -10}, {0, 1}), 28, kText);
+  panel.labelManeuverName->setAlignment(eng::TextAnchor::MiddleLeft);
+  panel.textStunts = label(place(rt, "Count", topLeft, topLeft, {110, 40}, {14, -52}, {0, 1}), 28, kTarget);
+  panel.textStunts->setAlignment(eng::TextAnchor::MiddleLeft);
+  eng::RectTransform& attitude = place(rt, "Attitude", topLeft, topLeft, {44, 44}, {150, -50}, {0, 1});
+  panel.arrowUp = glyph(attitude, "ArrowUp", kUp, 40, {0, 0});
+  panel.arrowDown = glyph(attitude, "ArrowDown", kDown, 40, {0, 0});
+  panel.arrowLeft = glyph(attitude, "ArrowLeft", kLeft, 40, {0, 0});
+  panel.arrowRight = glyph(attitude, "ArrowRight", kRight, 40, {0, 0});
+  panel.arrowForward = glyph(attitude, "ArrowForward", kForward, 40, {0, 0});
+  panel.arrowUpsideDown = glyph(attitude, "ArrowUpsideDown", kUpsideDown, 40, {0, 0});
+  eng::RectTransform& list = place(rt, "Steps", {0, 0}, {1, 1}, {-kStuntColumn - 14, -20},
+                                   {(kStuntColumn - 14) / 2, 0});
   auto& layout = list.gameObject().addComponent<eng::VerticalLayoutGroup>();
   layout.setChildControlHeight(true);
   layout.setChildControlWidth(true);
   layout.setChildForceExpandHeight(false);
-  layout.setSpacing(4);
+  layout.setSpacing(kRowSpacing);
   panel.listContent = list;
   panel.prefabItemList = std::make_shared<eng::Prefab>("ManeuverStep", stepRow);
-  eng::RectTransform& helpRt = place(rt, "Help", {1, 1}, {1, 1}, {200, 240}, {110, -120});
+  // Bottom left, beside the help button the HUD puts at the panel's bottom-left corner.
+  eng::RectTransform& helpRt = place(rt, "Help", {0, 0}, {0, 0}, {180, 150}, {10, 10}, {0, 0});
   auto& help = helpRt.gameObject().addComponent<VXUIManouverStuntHelp>();
-  help.icon = image(place(helpRt, "Icon", {0, 0}, {1, 1}, {0, -40}, {0, 20}), Color::white());
-  help.labelName = label(place(helpRt, "Name", {0, 0}, {1, 0}, {0, 40}, {0, 20}), 24, kText);
+  help.icon = image(place(helpRt, "Icon", {0, 0}, {1, 1}, {0, -30}, {0, 15}), Color::white());
+  help.labelName = label(place(helpRt, "Name", {0, 0}, {1, 0}, {0, 28}, {0, 14}), 20, kText);
   for (ManeuverType type : eng::text::enumValues<ManeuverType>())
-    if (type != ManeuverType::None) help.lstStunts.push_back({type, nullptr});
+    if (type != ManeuverType::None) help.lstStunts.push_back({type, pictures.at(type)});
   panel.stuntHelp = help;
   return root;
 }
@@ -141,7 +156,14 @@ std::unique_ptr<eng::GameObject> counter(const char* name, const char* icon, eng
 
 void registerMissionWidgets(eng::Resources& resources) {
   resources.addPrefab(kMissionMinimap, minimap);
-  resources.addPrefab(kMissionStuntPanel, stuntPanel);
+  // Drawn when the first stunt panel is made and shared by every later copy.
+  auto pictures = std::make_shared<ManeuverHelpPictures>();
+  resources.addPrefab(kMissionStuntPanel, [pictures] {
+    if (pictures->empty())
+      for (ManeuverType type : eng::text::enumValues<ManeuverType>())
+        if (type != ManeuverType::None) (*pictures)[type] = maneuverPicture(type);
+    return stuntPanel(*pictures);
+  });
   resources.addPrefab(kMissionBallonsCounter,
                       [] { return counter<VXUIBallonPop>(kMissionBallonsCounter, "\u25CF", &VXUIBallonPop::textQtde); });
   resources.addPrefab(kMissionAerobaticsCounter, [] {

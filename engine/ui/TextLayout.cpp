@@ -140,12 +140,14 @@ std::vector<LineMetrics> measureLines(const std::vector<PendingLine>& lines, con
   return out;
 }
 
-// How many lines, from the top, fit entirely into the height.
+// How many lines, from the top, fit entirely into the height. The first line is always kept: a box
+// a little shorter than its text's line height (a 30-point glyph in a 30-pixel box) shows that line
+// overflowing its box, as it would with no truncation, instead of showing nothing at all.
 std::size_t linesThatFit(const std::vector<LineMetrics>& metrics, float height) {
   float total = 0;
   std::size_t keep = 0;
   for (const LineMetrics& m : metrics) {
-    if (total + m.height > height + 0.5f) break;
+    if (keep > 0 && total + m.height > height + 0.5f) break;
     total += m.height;
     ++keep;
   }

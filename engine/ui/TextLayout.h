@@ -23,7 +23,7 @@ struct TextLayoutSettings {
   Rect rect;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
-  bool truncate = true;
+  bool truncate = true;  // drop the lines below the first that do not fit the height
   float lineSpacing = 1;
 };
 

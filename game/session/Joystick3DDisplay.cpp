@@ -47,6 +47,7 @@ void Joystick3DDisplay::onEnable() {
     });
   ensureCanvas();
   ensureImage();
+  setImageShown(true);
   ensureCamera();
   createRenderTexture();
   applyWideScreenOffsets();
@@ -71,6 +72,13 @@ void Joystick3DDisplay::onDisable() {
   scriptedStick_ = -1;
   if (eng::RawImage* raw = _raw.get()) raw->setTexture(nullptr);
   if (_rt) releaseTexture();
+  // An image without its texture draws as an opaque white square over the flight.
+  setImageShown(false);
+}
+
+void Joystick3DDisplay::setImageShown(bool shown) {
+  if (eng::RawImage* raw = _raw.get())
+    if (!raw->gameObject().isBeingDestroyed()) raw->gameObject().setActive(shown);
 }
 
 void Joystick3DDisplay::SetInput(eng::Vector2 input) {

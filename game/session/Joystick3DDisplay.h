@@ -6,7 +6,8 @@
 //
 // The image is a copy of `prefabUI` made on the target canvas; the canvas, the camera and the texture
 // are made when the scene gives none. Every activation makes the texture anew and every deactivation
-// releases it, so a hidden stick costs no texture memory; the image, camera and canvas stay.
+// releases it, so a hidden stick costs no texture memory; the image, camera and canvas stay, the
+// image hidden while its stick is off.
 
 #include <cstdint>
 #include <memory>
@@ -110,6 +111,7 @@ class Joystick3DDisplay : public eng::Behaviour {
   void applyWideScreenOffsets();
   void apply();
   void releaseTexture();
+  void setImageShown(bool shown);
   eng::Color backgroundColor() const;
   bool imageDrawable() const;
 

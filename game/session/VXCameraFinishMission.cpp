@@ -41,6 +41,10 @@ void VXCameraFinishMission::circle(float dt) {
   const eng::Vector3 centre = target->position();
   eng::Transform& self = transform();
   self.rotateAround(centre, eng::Vector3::up(), kOrbitDegreesPerSecond * dt);
+  // The tilt turns the camera in place and the look that follows sets its whole orientation again, so
+  // the orbit keeps its height. That is kept on purpose: carried about the right axis instead, the
+  // camera would sink under the aircraft (or climb over it) within a minute or two, and the failure
+  // screen waits for the player without end.
   self.rotate(eng::Vector3::right(), kTiltDegreesPerSecond * dt, eng::Space::Self);
   self.lookAt(centre, eng::Vector3::up());
 }

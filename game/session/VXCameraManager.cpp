@@ -4,7 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/shell/VXGameManagerInterface.h"
 #include "game/shell/VXUIGameCanvasInterface.h"
+
+bool VXCameraManager::ownsMainCamera(const VXCameraInterface* mode) {
+  const eng::Camera* camera = eng::Camera::main();
+  return mode && camera && mode->gameObject().activeInHierarchy() && camera->transform().parent() == &mode->transform();
+}
 
 void VXCameraManager::detachMainCamera() {
   if (eng::Camera* camera = eng::Camera::main()) camera->transform().setParent(nullptr, true);
@@ -45,6 +51,13 @@ void VXCameraManager::SetActiveCamera(int index) {
 }
 
 void VXCameraManager::nextCamera() {
+  if (ownsMainCamera(finishCamera.get())) return;
+  if (ownsMainCamera(overviewCamera.get())) {
+    if (auto* session = eng::findObjectOfType<VXGameManagerInterface>()) {
+      session->startAirplane();
+      return;
+    }
+  }
   const int next = currentIndex + 1;
   SetActiveCamera(next >= static_cast<int>(lstCamera.size()) ? 0 : next);
 }

@@ -19,7 +19,9 @@ class VXCameraManager : public VXCameraManagerInterface {
   // Makes game mode `index` of lstCamera the active one; every other game mode is closed (when
   // active) and deactivated. An index outside lstCamera is refused (logged).
   void SetActiveCamera(int index);
-  // The next game mode, after the last one the first.
+  // The next game mode, after the last one the first. During the intro the player asks for a game
+  // camera, so the session driver starts the flight (which begins game mode 0); once the
+  // end-of-mission mode has the camera, nothing switches away from it.
   void nextCamera() override;
   void reloadPresentCamera();
   // From the intro to game mode 0.
@@ -29,4 +31,6 @@ class VXCameraManager : public VXCameraManagerInterface {
 
  private:
   static void detachMainCamera();
+  // The main camera rides on `mode`.
+  static bool ownsMainCamera(const VXCameraInterface* mode);
 };

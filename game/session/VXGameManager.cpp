@@ -124,6 +124,7 @@ void VXGameManager::switchOverviewObjects(bool flying) {
 }
 
 void VXGameManager::startOverviewCamera() {
+  introShown_ = true;
   if (aeromodelo) aeromodelo->setEnabled(false);
   VX_STATICS::instantiateAtZero(kFadeOutCanvas);
   if (auto* cameras = eng::findObjectOfType<VXCameraManager>()) cameras->configMainCamera(cameras->overviewCamera.get());
@@ -132,11 +133,18 @@ void VXGameManager::startOverviewCamera() {
 }
 
 void VXGameManager::onSkipPressed() {
+  if (flightStarted) return;
   VX_STATICS::instantiateAtZero(kFadeOutCanvas);
   startAirplane();
 }
 
 void VXGameManager::startAirplane() {
+  // A second layout would run a second mission over the first.
+  if (flightStarted) {
+    eng::log::warning("[VXGameManager|startAirplane] The flight has already started; nothing is placed again.");
+    return;
+  }
+  flightStarted = true;
   if (!aeromodelo) aeromodelo = eng::findObjectOfType<VXAeromodelo>(true);
   if (aeromodelo) aeromodelo->setEnabled(true);
   switchOverviewObjects(true);
@@ -144,7 +152,8 @@ void VXGameManager::startAirplane() {
     if (auto* canvas = eng::findObjectOfType<VXUIGameCanvasInterface>(true); canvas && canvas->painelCalibrationCanvas)
       canvas->painelCalibrationCanvas->setActive(true);
   Check_NONE_Mission();
-  VX_STATICS::instantiateAtZero(eng::text::enumName(missionToLoad));
+  const std::string layout = eng::text::enumName(missionToLoad);
+  if (VX_STATICS::instantiateAtZero(layout)) eng::log::info("Mission started: " + layout);
   if (auto* cameras = eng::findObjectOfType<VXCameraManager>()) cameras->beginCameraGame();
 }
 

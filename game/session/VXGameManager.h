@@ -4,6 +4,10 @@
 // origin named by its key, and either opens with the fly-by intro (entered through the menu, not from a
 // map) or starts the flight at once: aircraft enabled, mission layout placed, game cameras running.
 // On the test map a crashed aircraft is loaded again 1 s later.
+//
+// The flight starts once per session: whichever of the session start, Skip and the camera button
+// comes first places the mission layout, and a later call is logged and changes nothing. The log
+// names the mission as it starts ("Mission started: " and the MISSION member name).
 
 #include <string>
 #include <vector>
@@ -29,16 +33,20 @@ class VXGameManager : public VXGameManagerInterface {
   std::vector<eng::Ref<eng::GameObject>> overviewToShow;   // on during the intro, off in flight
   eng::Ref<VXAeromodelo> aeromodelo;
   VX_STATICS::SCENES presentScene = VX_STATICS::SCENES::NONE;
+  bool flightStarted = false;  // startAirplane has placed the mission layout
 
   void start() override;
 
   void startOverviewCamera() override;
   void startFinishGameCamera() override;
+  // Once per session; see above.
   void startAirplane() override;
   void reloadAircraft() override;
 
-  // The intro overlay's Skip button.
+  // The intro overlay's Skip button; after the flight has started it does nothing.
   void onSkipPressed();
+  // The fly-by is playing: the intro began and the flight has not started.
+  bool inIntro() const { return introShown_ && !flightStarted; }
 
   void loadAircraft();
   // A mission NONE becomes free flight, and that choice is stored and saved at once.
@@ -50,4 +58,6 @@ class VXGameManager : public VXGameManagerInterface {
   void initWindConfig();
   void switchOverviewObjects(bool flying);
   eng::Routine reloadAfterSomeTime();
+
+  bool introShown_ = false;
 };

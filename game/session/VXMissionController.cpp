@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/session/VXMissionFailed.h"
 #include "game/shell/VX_STATICS.h"
 
 void VXMissionController::start() {
@@ -18,12 +19,15 @@ void VXMissionController::startAfterDelay() {
   for (const auto& s : lstSteps) s->gameObject().setActive(false);
   missionState = MISSION_STATE::WAITING;
   VXMissionStep* first = executeFirst ? executeFirst.get() : (lstSteps.empty() ? nullptr : lstSteps.front().get());
+  started = true;
+  // A chain without a first step is a dead end like a last step's: the runner rests in END.
   if (!first) {
-    eng::log::warning("[VXMissionController|startAfterDelay] " + gameObject().name() + " has no step to run");
+    eng::log::error("[VXMissionController|startAfterDelay] " + gameObject().name() +
+                    " has no first step; the mission ends here.");
+    missionState = MISSION_STATE::END;
     return;
   }
   beginStep(*first);
-  started = true;
 }
 
 void VXMissionController::beginStep(VXMissionStep& next) {
@@ -31,6 +35,7 @@ void VXMissionController::beginStep(VXMissionStep& next) {
   missionState = MISSION_STATE::WAITING;
   next.stepState = VXMissionStep::STATE::WAITING;
   next.gameObject().setActive(true);
+  eng::log::info("Mission step: " + next.gameObject().name());
   next.begin(*this);
 }
 
@@ -60,6 +65,7 @@ void VXMissionController::update() {
 }
 
 void VXMissionController::failMission() {
-  VX_STATICS::instantiateAtZero(kFailedCanvas);
+  if (eng::GameObject* screen = VX_STATICS::instantiateAtZero(kFailedCanvas))
+    if (auto* failed = screen->getComponent<VXMissionFailed>()) failed->reason = "mission stopped";
   gameObject().setActive(false);
 }

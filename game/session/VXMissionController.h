@@ -2,8 +2,9 @@
 // The mission runner on a layout's root. timeToStart seconds of game time after its first frame it
 // collects the step components under it, hides their objects and runs the chain from executeFirst (or
 // the first collected step) one step at a time, with a breath of kBreathSeconds between two steps.
-// After the last step's breath it stays in END. A crash deactivates this object, which freezes the
-// chain where it stands.
+// After the last step's breath it stays in END; so does a chain without a first step (logged). A
+// crash deactivates this object, which freezes the chain where it stands. The log names every step
+// as it begins ("Mission step: " and the step object's name).
 
 #include <cstdint>
 #include <vector>

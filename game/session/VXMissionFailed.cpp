@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/session/VXMissionInfo.h"
 #include "game/shell/VXGameManagerInterface.h"
 #include "game/shell/VX_STATICS.h"
 
@@ -13,6 +15,7 @@ void VXMissionFailed::awake() {
 }
 
 void VXMissionFailed::start() {
+  eng::log::info("Mission failed: " + VXMissionInfo::presentMissionName() + " (" + reason + ")");
   eng::Time::setTimeScale(0);
   if (auto* session = eng::findObjectOfType<VXGameManagerInterface>()) session->startFinishGameCamera();
   VX_STATICS::SUPRESS_AIRCRAFT_AUDIO = true;

@@ -1,9 +1,12 @@
 #pragma once
 // The mission-failed screen "CANVAS_MISSION_FAILED", placed by the aircraft some seconds after a crash.
 // It stops game time, switches to the finish camera and silences the aircraft, then in real time fades
-// in its stripe (1 s), waits kPauseSeconds and fades in the bonus panel with the buttons (1 s).
+// in its stripe (1 s), waits kPauseSeconds and fades in the bonus panel with the buttons (1 s). The log
+// names the failure as the screen appears ("Mission failed: " the mission's name and the reason in
+// parentheses).
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
@@ -26,6 +29,7 @@ class VXMissionFailed : public eng::Behaviour {
   eng::Ref<eng::CanvasGroup> painelBonus;
   ANIMATION myAnimation = ANIMATION::STEP_0;
   float time = 0;  // seconds of real time in the present animation step
+  std::string reason = "crash";  // why the mission failed, for the log; a crash unless the placer says
 
   void awake() override;
   void start() override;

@@ -24,5 +24,10 @@ class VXMissionInfo : public eng::Behaviour {
 
   void awake() override;
 
+  // The MISSION member name of the layout placed in the scene (inactive ones too: a crash switches
+  // the layout off); without one, the stored "MISSION_SELECTED" (default 1) by name, or as a number
+  // when it names no mission. The end screens' log lines name the mission by it.
+  static std::string presentMissionName();
+
   std::string typeName() const override { return "VXMissionInfo"; }
 };

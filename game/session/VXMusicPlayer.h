@@ -2,7 +2,11 @@
 // Background music: one random clip after another, each from a random point in its first half. Every
 // game sound (the global listener volume) fades in over the 3 s of game time after each clip starts;
 // with the music switched off the source plays on silently.
+//
+// A scene without clips, or a clip name that names no clip, is reported once (each name is tried
+// once; the others go on playing), not again every frame the source stands silent.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,4 +24,8 @@ class VXMusicPlayer : public eng::Behaviour {
 
   void update() override;
   void playClip();
+
+ private:
+  std::set<std::string> missing_;  // clip names that named no clip
+  bool silent_ = false;            // nothing left to play; reported
 };

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/session/VXMissionInfo.h"
 #include "game/shell/VXGameManagerInterface.h"
 #include "game/shell/VX_STATICS.h"
 
 void VXUIMissionComplete::start() {
+  eng::log::info("Mission complete: " + VXMissionInfo::presentMissionName());
   eng::Time::setTimeScale(0);
   if (auto* session = eng::findObjectOfType<VXGameManagerInterface>()) session->startFinishGameCamera();
   VX_STATICS::SUPRESS_AIRCRAFT_AUDIO = true;

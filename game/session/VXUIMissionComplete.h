@@ -2,7 +2,8 @@
 // The mission-complete screen, placed by the mission's last step. It stops game time, switches to
 // the finish camera and silences the aircraft, fades in its stripe and then its bonus panel (1 s each,
 // real time), and after kMoveToMenuSeconds of real time records the completion of the mission stored
-// in "MISSION_SELECTED" and returns to the menu.
+// in "MISSION_SELECTED" and returns to the menu. The log names the mission as the screen appears
+// ("Mission complete: " and its name).
 
 #include <cstdint>
 

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--ads", "sometimes"}, false, "'sometimes' is not a mode (fill, no-fill, fail-open or slow)"},
                       Case{{"--consent", "yes"}, false, "not a mode (ask, not-required, refuse or fail)"},
                       Case{{"--signin", "later"}, false, "not a mode (ok or fail)"},
-                      Case{{"--ads"}, false, "--ads needs a mode"}));
+                      Case{{"--ads"}, false, "--ads needs a mode"},
+                      Case{{"--telemetry", "run.csv", "--autopilot"}, true, ""},
+                      Case{{"--telemetry"}, false, "--telemetry needs"}, Case{{"--telemetry", ""}, false, "--telemetry needs"}));
 
 TEST(CommandLine, DeviceIsMobileUnlessAskedForDesktop) {
   EXPECT_FALSE(balsa::parseCommandLine({}).options.desktop);
@@ -111,6 +113,15 @@ TEST(CommandLine, StandInModesLandInOptions) {
   EXPECT_EQ(r.options.consentMode, "not-required");
   EXPECT_EQ(r.options.signInMode, "ok");
   EXPECT_TRUE(balsa::parseCommandLine({}).options.adsMode.empty()) << "the stand-ins' defaults";
+}
+
+TEST(CommandLine, TelemetryAndAutopilotLandInOptions) {
+  EXPECT_FALSE(balsa::parseCommandLine({}).options.autopilot);
+  EXPECT_TRUE(balsa::parseCommandLine({}).options.telemetryFile.empty());
+  auto r = balsa::parseCommandLine({"--autopilot", "--telemetry", "out/flight.csv"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.options.autopilot);
+  EXPECT_EQ(r.options.telemetryFile, "out/flight.csv");
 }
 
 }  // namespace

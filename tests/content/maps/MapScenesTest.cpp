@@ -4,6 +4,7 @@
 
 #include "content/maps/MapScenes.h"
 #include "content/session/GameCanvas.h"
+#include "content/session/OverviewCanvas.h"
 #include "game/session/VXChatCanvas.h"
 #include "game/session/VXUIGameCanvas.h"
 
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +41,7 @@
 #include "game/session/VXManouverCheck.h"
 #include "game/session/VXMusicPlayer.h"
 #include "game/session/VXTutorialSceneManager.h"
+#include "game/session/VXUIOverviewCanvas.h"
 #include "game/session/VXUISoundManager.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXPlayer.h"
@@ -154,20 +157,33 @@ TEST_F(MapScenesTest, FromTheMenuTheFlyByRunsUntilSkipThenTheSticksShow) {
   VXGameManager* driver = eng::findObjectOfType<VXGameManager>();
   VXCameraManager* cameras = eng::findObjectOfType<VXCameraManager>();
   ASSERT_TRUE(driver && cameras && driver->aeromodelo);
-  ASSERT_EQ(driver->overviewToHide.size(), 1u);
+  ASSERT_FALSE(driver->overviewToHide.empty());
   eng::GameObject* sticks = driver->overviewToHide[0].get();
   ASSERT_NE(sticks, nullptr);
   EXPECT_EQ(sticks->name(), "MOBILE_RADIO_INPUT");
   EXPECT_FALSE(driver->aeromodelo->enabled());
-  EXPECT_FALSE(sticks->activeSelf());
+  EXPECT_TRUE(driver->inIntro());
+  for (const auto& hidden : driver->overviewToHide) EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
   EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(cameras->overviewCamera->transform()));
   const eng::Vector3 field = eng::Camera::main()->transform().position();
   EXPECT_GT(field.y, 5) << "the fly-by looks down on the field";
 
-  driver->onSkipPressed();
+  // The overlay shows the map's names, and its Skip button is what ends the intro.
+  eng::GameObject* overlay = eng::GameObject::find(content::kOverviewCanvas);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->activeInHierarchy());
+  auto* names = overlay->getComponent<VXUIOverviewCanvas>();
+  ASSERT_TRUE(names && names->labelAirfield && names->labelCountry);
+  EXPECT_EQ(names->labelAirfield->text(), "Meadow Field");
+  EXPECT_EQ(names->labelCountry->text(), "- United States -");
+  eng::Transform* skip = overlay->transform().find(content::kSkipButton);
+  ASSERT_NE(skip, nullptr);
+  skip->gameObject().getComponent<eng::Button>()->onClick.invoke();
   engine.frame(0.02);
+  EXPECT_TRUE(driver->flightStarted);
   EXPECT_TRUE(driver->aeromodelo->enabled());
-  EXPECT_TRUE(sticks->activeSelf());
+  for (const auto& hidden : driver->overviewToHide) EXPECT_TRUE(hidden->activeSelf()) << hidden->name();
+  EXPECT_FALSE(overlay->activeSelf());
   EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(cameras->lstCamera[0]->transform()));
 }
 

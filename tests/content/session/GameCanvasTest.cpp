@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/session/CameraPicture.h"
 #include "content/session/ControllerConfigPanel.h"
 #include "content/session/MissionWidgets.h"
 #include "content/session/TransmitterSticks.h"
@@ -353,6 +354,81 @@ TEST_F(GameCanvasTest, WithTheRealSticksShowRCOffHidesTheirModelsAndLeavesTheirT
   frame();
   EXPECT_TRUE(left._raw->gameObject().activeInHierarchy());
   for (const eng::Renderer* r : models) EXPECT_TRUE(r->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The drag area lies under every other control: a finger on open ground swings the chase camera (the
+// shared drag input follows at 1 unit a second), a finger on a button does not.
+TEST_F(GameCanvasTest, ADragOnOpenGroundSwingsTheChaseCameraAndAButtonPressDoesNot) {
+  open();
+  const eng::Vector2 middle{960, 540};
+  eng::Input::system().post([middle](eng::InputSystem& in) { in.setPointer(1, eng::PointerAction::Down, middle); });
+  frame();
+  eng::Input::system().post([](eng::InputSystem& in) { in.setPointer(1, eng::PointerAction::Move, {1900, 540}); });
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_NEAR(VX_STATICS::INPUT_SCREEN_DRAG.x, 0.5f, 0.05f) << "half a second toward full right";
+  EXPECT_NEAR(VX_STATICS::INPUT_SCREEN_DRAG.y, 0, 0.02f);
+  eng::Input::system().post([](eng::InputSystem& in) { in.setPointer(1, eng::PointerAction::Up, {1900, 540}); });
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_NEAR(VX_STATICS::INPUT_SCREEN_DRAG.x, 0, 0.02f) << "back behind the aircraft once the finger lifts";
+
+  click(content::kPauseButton);
+  EXPECT_FLOAT_EQ(VX_STATICS::INPUT_SCREEN_DRAG.x, 0);
+}
+
+// A desktop build shows its two stick pads, whose dots follow the input module's sticks; a phone
+// keeps them hidden.
+TEST_F(GameCanvasTest, TheDesktopStickPadsFollowTheInputModuleAndShowOnlyOnDesktop) {
+  for (VX_STATICS::DEVICE device : {VX_STATICS::DEVICE::MOBILE, VX_STATICS::DEVICE::DESKTOP}) {
+    SCOPED_TRACE(static_cast<int>(device));
+    VX_STATICS::setDevice(device);
+    open();
+    eng::Transform* pad = root->transform().find(std::string(content::kDesktopRadioInput) + "/PadLeft");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->gameObject().activeInHierarchy(), device == VX_STATICS::DEVICE::DESKTOP);
+    VX_STATICS::INPUT_LEFT_INDIRECT = {1, -0.5f};
+    frame();
+    const auto* dot = dynamic_cast<eng::RectTransform*>(pad->find("Dot"));
+    ASSERT_NE(dot, nullptr);
+    if (device == VX_STATICS::DEVICE::DESKTOP) {
+      EXPECT_FLOAT_EQ(dot->anchoredPosition().x, 45);
+      EXPECT_FLOAT_EQ(dot->anchoredPosition().y, -22.5f);
+    }
+    eng::destroyImmediate(root);
+  }
+}
+
+// The pilot's picture beside the readouts: its camera draws only while the camera overlay shows, and
+// the tip beside the camera button counts the starts it is shown on.
+TEST_F(GameCanvasTest, ThePilotsPictureDrawsOnlyWhileShownAndTheCameraTipCountsTheStarts) {
+  engine.settings().setInt("cCount", 2);
+  VXUIGameCanvas& hud = open();
+  eng::Camera& camera = eng::GameObject::create("HudCamera").addComponent<eng::Camera>();
+  camera.setEnabled(false);
+  eng::Transform* view = hud.painelCameraHUD->transform().find(content::kHudCameraView);
+  ASSERT_NE(view, nullptr);
+  auto* picture = view->gameObject().getComponent<content::CameraPicture>();
+  ASSERT_NE(picture, nullptr);
+  picture->camera = camera;
+  hud.painelCameraHUD->setActive(false);
+  hud.painelCameraHUD->setActive(true);
+  EXPECT_TRUE(camera.enabled());
+  ASSERT_TRUE(camera.targetTexture);
+  ASSERT_TRUE(picture->picture);
+  EXPECT_EQ(picture->picture->texture(), camera.targetTexture);
+  hud.painelCameraHUD->setActive(false);
+  EXPECT_FALSE(camera.enabled());
+  EXPECT_FALSE(camera.targetTexture);
+
+  hud.painelCameraHUD->setActive(true);
+  frame();
+  eng::Transform* tip = hud.painelCameraHUD->transform().find(content::kTipChangeCamera);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->gameObject().activeInHierarchy()) << "the third start still shows the tip";
+  EXPECT_EQ(engine.settings().getInt("cCount"), 3);
 }
 
 }  // namespace

@@ -59,16 +59,17 @@ std::optional<content::MissionLayout> loadLayout(const std::string& file) {
 struct Placed {
   TRIGGER kind;
   eng::Vector3 position;
+  eng::Vector3 rotation;  // Euler degrees
 };
 
 std::vector<Placed> everyTarget(const content::MissionLayout& layout) {
   std::vector<Placed> all;
-  for (const content::MissionTargetSpec& t : layout.targets) all.push_back({t.kind, t.position});
+  for (const content::MissionTargetSpec& t : layout.targets) all.push_back({t.kind, t.position, t.rotation});
   for (const content::MissionStepSpec& s : layout.steps) {
     if (s.kind != Kind::SpawnObjectAt) continue;
-    if (s.prefab == "MISSION_TARGET_BALLON") all.push_back({TRIGGER::BALLON, s.position});
-    if (s.prefab == "MISSION_TARGET_AIRGATE_2X") all.push_back({TRIGGER::AIRGATE_2X, s.position});
-    if (s.prefab == "MISSION_TARGET_ARC") all.push_back({TRIGGER::ARC, s.position});
+    if (s.prefab == "MISSION_TARGET_BALLON") all.push_back({TRIGGER::BALLON, s.position, s.rotation});
+    if (s.prefab == "MISSION_TARGET_AIRGATE_2X") all.push_back({TRIGGER::AIRGATE_2X, s.position, s.rotation});
+    if (s.prefab == "MISSION_TARGET_ARC") all.push_back({TRIGGER::ARC, s.position, s.rotation});
   }
   return all;
 }
@@ -169,7 +170,8 @@ TEST_P(KindTest, EveryTargetClearsTheGroundWithinGoodSignal) {
   VXUIRadioSignal radio;
   const float goodSignal = radio.maxDistance * std::sqrt(2.0f / content::kSignalBars);
   const float ringReach = content::kRingOpening * 0.5f * std::numbers::sqrt2_v<float> + 1;
-  for (int level = 1; level <= 9; ++level) {
+  // The first level too: the menu flies it on the same map as the others.
+  for (int level = 0; level <= 9; ++level) {
     SCOPED_TRACE(file(level));
     std::optional<content::MissionLayout> layout = loadLayout(file(level));
     ASSERT_TRUE(layout);
@@ -200,6 +202,39 @@ TEST_P(KindTest, EveryTargetClearsTheGroundWithinGoodSignal) {
       EXPECT_LT((p - pilot).magnitude(), 0.9f * goodSignal) << "target " << index;
       if (map->terrain.sea < 0) {
         EXPECT_GT(p.y, content::MapTerrain::kWaterLevel + 10) << "target " << index;
+      }
+    }
+  }
+}
+
+// A target is flown through, so the way through it must be open: no building of the map stands within
+// a wingspan or two of a balloon, nor on the line through a ring or an arch for some way either side.
+TEST_P(KindTest, TheWayThroughEveryTargetMissesTheMapsBuildings) {
+  std::optional<content::MapDescription> map = content::loadMapDescription(kind().map);
+  ASSERT_TRUE(map);
+  const content::MapTerrain terrain(*map);
+  constexpr float kClearance = 12;   // world units around the building
+  constexpr float kRunOut = 90;      // along an opening's axis, either way
+  for (int level = 0; level <= 9; ++level) {
+    SCOPED_TRACE(file(level));
+    std::optional<content::MissionLayout> layout = loadLayout(file(level));
+    ASSERT_TRUE(layout);
+    int index = 0;
+    for (const Placed& t : everyTarget(*layout)) {
+      ++index;
+      const float yaw = t.rotation.y * std::numbers::pi_v<float> / 180;
+      const eng::Vector2 axis{std::sin(yaw), std::cos(yaw)};
+      const float runOut = t.kind == TRIGGER::BALLON ? 0.0f : kRunOut;
+      for (const content::MapBuilding& b : map->buildings) {
+        const float top = terrain.height(b.position.x, b.position.y) + b.size.y;
+        if (t.position.y > top + 15) continue;  // well over it
+        for (float along = -runOut; along <= runOut; along += 5) {
+          const eng::Vector2 p{t.position.x + axis.x * along, t.position.z + axis.y * along};
+          const bool inside = std::abs(p.x - b.position.x) < 0.5f * b.size.x + kClearance &&
+                              std::abs(p.y - b.position.y) < 0.5f * b.size.z + kClearance;
+          EXPECT_FALSE(inside) << "target " << index << " meets " << b.name << " " << along << " units along";
+          if (inside) break;
+        }
       }
     }
   }

@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "content/StreamingAsset.h"
+#include "content/missions/ChatVoice.h"
 #include "content/missions/MissionLayouts.h"
+#include "content/missions/MissionTargets.h"
+#include "content/aircraft/AircraftLayers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/session/VXMissionItemSpawn.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/MissionScreens.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +30,7 @@
 #include "game/session/VXMissionStepSpawnObjectAt.h"
 #include "game/session/VXMissionTrigger.h"
 #include "game/session/VXUIMissionComplete.h"
+#include "game/session/VXUITimeTrial.h"
 #include "game/shell/VX_STATICS.h"
 #include "tests/support/TempDir.h"
 
@@ -117,15 +124,75 @@ TEST_F(MissionLayoutsTest, TheBalloonMissionRunsFromTheFirstLineToTheCompletionS
   ASSERT_NE(runner->step.get(), nullptr);
   EXPECT_EQ(runner->step->gameObject().name(), "intro");
   EXPECT_EQ(chat->getComponent<VXChatCanvas>()->uiCharacterName->text(), "Wingman Walt");
-  runFor(2);  // a silent line ends 1.5 s after it is shown
+  const auto* line = runner->step->getComponent<VXMissionStepChat>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->chatMessage.audioClip) << "the line speaks";
+  EXPECT_TRUE(VX_STATICS::SUPRESS_AIRCRAFT_AUDIO) << "the voice mutes the aircraft";
+  runFor(line->chatMessage.audioClip->length() + 2);  // a line ends 1.5 s after its voice
   EXPECT_EQ(runner->step->gameObject().name(), "pop");
+  EXPECT_FALSE(VX_STATICS::SUPRESS_AIRCRAFT_AUDIO);
 
   for (VXMissionTrigger* balloon : layout->getComponentsInChildren<VXMissionTrigger>()) balloon->killMe();
   EXPECT_EQ(VX_STATICS::MISSION_CHECKPOINT_AMOUNT, 5);
-  runFor(3);
+  runFor(1);
+  EXPECT_EQ(runner->step->gameObject().name(), "praise");
+  runFor(content::kChatVoiceLongest + 2);  // its voice, 1.5 s more, a breath
   EXPECT_EQ(runner->step->gameObject().name(), "complete");
   EXPECT_NE(eng::findObjectOfType<VXUIMissionComplete>(), nullptr);
   EXPECT_EQ(eng::Time::timeScale(), 0) << "the completion screen stops the game";
+}
+
+// Every line of every shipped layout has a voice of its own: longer lines speak longer, up to the
+// longest a line may take; the same line sounds the same each time the layout is placed.
+TEST_F(MissionLayoutsTest, EveryChatLineSpeaksForAsLongAsItsText) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
+  int lines = 0;
+  for (MISSION mission : eng::text::enumValues<MISSION>()) {
+    if (mission == MISSION::NONE) continue;
+    SCOPED_TRACE(eng::text::enumName(mission));
+    const auto model = engine.resources().loadPrefab(eng::text::enumName(mission));
+    ASSERT_TRUE(model);
+    const auto first = model->build(), second = model->build();
+    const auto again = second->getComponentsInChildren<VXMissionStepChat>(true);
+    const auto steps = first->getComponentsInChildren<VXMissionStepChat>(true);
+    ASSERT_EQ(steps.size(), again.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const VXChatMessage& m = steps[i]->chatMessage;
+      ASSERT_TRUE(m.audioClip) << m.text;
+      EXPECT_EQ(m.audioClip, again[i]->chatMessage.audioClip) << "made once per layout";
+      const double seconds = m.audioClip->length();
+      EXPECT_LE(seconds, content::kChatVoiceLongest + 0.01) << m.text;
+      EXPECT_GT(seconds, 0.02 * static_cast<double>(m.text.size())) << m.text;
+      ++lines;
+    }
+  }
+  EXPECT_GT(lines, 100);
+  EXPECT_EQ(content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex, "...!", "Silence"), nullptr);
+  const auto shortLine = content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex, "Go!", "Short");
+  const auto longLine = content::chatVoice(VXCharacterConfig::CHARACTER::AviatorAlex,
+                                           "Climb out gently, then turn back over the field.", "Long");
+  ASSERT_TRUE(shortLine && longLine);
+  EXPECT_LT(shortLine->length(), longLine->length());
+}
+
+// A ring chase without its own countdown carries a time-trial clock that runs from the flight's start;
+// layouts that give none carry no clock.
+TEST_F(MissionLayoutsTest, TheFirstRingChaseRunsItsTimeTrialClockFromThePlacing) {
+  ASSERT_EQ(content::registerMissionLayouts(engine.resources()), 42);
+  eng::GameObject* ballons = VX_STATICS::instantiateAtZero("VXMission_Ballon_0");
+  ASSERT_NE(ballons, nullptr);
+  EXPECT_EQ(ballons->getComponentInChildren<VXUITimeTrial>(true), nullptr);
+  eng::GameObject* layout = VX_STATICS::instantiateAtZero("VXMission_RingChase_0");
+  ASSERT_NE(layout, nullptr);
+  auto* clock = layout->getComponentInChildren<VXUITimeTrial>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->startTimer);
+  ASSERT_TRUE(clock->textTime);
+  EXPECT_EQ(clock->textTime->text(), "1:30");
+  runFor(31);
+  EXPECT_EQ(clock->textTime->text(), "0:58");
+  runFor(70);
+  EXPECT_EQ(clock->textTime->text(), "0:00");
 }
 
 TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
@@ -135,7 +202,8 @@ TEST_F(MissionLayoutsTest, TheArchRunPutsTwoMoreArchesAtItsMarkers) {
   ASSERT_NE(layout, nullptr);
   runFor(5.5);
   VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 2;
-  runFor(6);  // the rest of the first line, the check, the second line, the two placings
+  // The rest of the first line, the check, the second line, the two placings.
+  runFor(2 * content::kChatVoiceLongest + 4);
   EXPECT_EQ(layout->getComponent<VXMissionController>()->step->gameObject().name(), "secondPair");
   std::vector<eng::GameObject*> arches;
   for (VXMissionTrigger* t : eng::findObjectsOfType<VXMissionTrigger>())
@@ -195,6 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownCharacter",
                 R"({"mission": "VXMission_Ballon_1", "steps": [{"type": "Chat", "character": "Bob", "text": "Hi"}]})",
                 "character \"Bob\" is not known"},
+        BadFile{"NegativeTimeTrial",
+                R"({"mission": "VXMission_Ballon_1", "timeTrial": -5, "steps": [{"type": "FreeFlight"}]})",
+                "\"timeTrial\" must be a number of seconds"},
+        BadFile{"TimeTrialAsText",
+                R"({"mission": "VXMission_Ballon_1", "timeTrial": "90", "steps": [{"type": "FreeFlight"}]})",
+                "\"timeTrial\" must be a number of seconds"},
         BadFile{"SameMissionTwice", kGood, "VXMission_Ballon_3 is already registered"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -202,6 +276,36 @@ TEST_F(MissionLayoutsTest, AMissingFolderIsLoggedAndRegistersNothing) {
   eng::log::Capture log;
   EXPECT_EQ(content::registerMissionLayouts(engine.resources(), "/nonexistent/missions"), 0);
   EXPECT_TRUE(log.contains(eng::log::Level::Error, "cannot list"));
+}
+
+}  // namespace
+
+namespace {
+
+// A popped balloon lets a scrap of itself go: it hangs where the balloon was for the item's three
+// seconds, then falls to the ground and stays there; the aircraft's layer never meets it.
+TEST_F(MissionLayoutsTest, APoppedBalloonDropsAScrapToTheGround) {
+  content::registerMissionTargets(engine.resources());
+  eng::GameObject& ground = eng::GameObject::create("Ground");
+  ground.addComponent<eng::BoxCollider>().setSize({200, 1, 200});
+  ground.transform().setPosition({0, -0.5f, 0});
+  eng::GameObject* balloon = eng::instantiate("MISSION_TARGET_BALLON");
+  ASSERT_NE(balloon, nullptr);
+  balloon->transform().setPosition({0, 30, 0});
+  runFor(0.1);
+  balloon->getComponent<VXMissionTrigger>()->killMe();
+  runFor(0.1);
+  eng::GameObject* scrap = eng::GameObject::find("Scrap");
+  ASSERT_NE(scrap, nullptr);
+  ASSERT_NE(scrap->getComponent<VXMissionItemSpawn>(), nullptr);
+  EXPECT_EQ(scrap->transform().parent(), nullptr) << "released into the world";
+  EXPECT_TRUE(scrap->activeSelf());
+  runFor(2.5);
+  EXPECT_NEAR(scrap->transform().position().y, 30, 0.01f) << "it hangs for the item's three seconds";
+  runFor(8);
+  EXPECT_LT(scrap->transform().position().y, 2) << "then it falls";
+  EXPECT_GT(scrap->transform().position().y, -0.5f) << "onto the ground, not through it";
+  EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(content::kDebrisLayer, content::AircraftLayers::kAircraft));
 }
 
 }  // namespace

@@ -83,6 +83,28 @@ TEST_F(TextTest, TruncationDropsLinesThatDoNotFit) {
   EXPECT_EQ(t.layout().lines.size(), 3u);
 }
 
+// A glyph as tall as its box (the minimap's 30-point marker in a 30-pixel box, a 44-point caption in
+// a 50-pixel one) is drawn, centred, overflowing a little; the lines after it still need room.
+TEST_F(TextTest, TruncationKeepsTheFirstLineOfABoxShorterThanItsLineHeight) {
+  struct Case {
+    float boxHeight;
+    float size;
+    const char* text;
+    std::size_t lines;
+  };
+  const Case cases[] = {{30, 30, "\u25B2", 1}, {50, 44, "PLAY", 1}, {10, 30, "A\nB", 1}, {30, 30, "A\nB\nC", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text& t = label(Rect(0, 0, 200, c.boxHeight), c.text, c.size);
+    t.setAlignment(TextAnchor::MiddleCenter);
+    ASSERT_EQ(t.layout().lines.size(), c.lines);
+    EXPECT_GT(t.layout().lines[0].glyphCount, 0);
+    const auto& line = t.layout().lines[0];
+    EXPECT_NEAR(line.top - line.height / 2, c.boxHeight / 2, 1e-3f) << "centred on the box";
+    EXPECT_FALSE(t.buildDrawItem().mesh.vertices.empty());
+  }
+}
+
 TEST_F(TextTest, RichTextColourSpansAndSizesReachTheGlyphs) {
   Text& t = label(Rect(0, 0, 800, 200), "Go <color=#00ff00>green</color> <size=40>big</size>");
   const auto& l = t.layout();

@@ -174,14 +174,33 @@ TEST_F(Joystick3DDisplayTest, DisablingReleasesTheTextureAndEnablingMakesANewOne
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(d._raw->texture(), nullptr);
   EXPECT_EQ(d.renderCam->targetTexture, nullptr);
+  EXPECT_FALSE(d._raw->gameObject().activeInHierarchy()) << "an image without texture draws a white square";
 
   d.gameObject().setActive(true);
   frame();
+  EXPECT_TRUE(d._raw->gameObject().activeInHierarchy());
   EXPECT_EQ(d._raw.get(), image);
   EXPECT_EQ(d.renderCam.get(), cam);
   ASSERT_TRUE(d._rt);
   EXPECT_EQ(d._raw->texture(), d._rt);
   EXPECT_EQ(d.renderCam->targetTexture, d._rt);
+}
+
+// The fly-by intro switches the pair's root off, not the stick objects themselves.
+TEST_F(Joystick3DDisplayTest, ASwitchedOffParentHidesTheImageUntilItComesBack) {
+  makeCanvas();
+  eng::GameObject& pair = eng::GameObject::create("Pair");
+  Stick s = makeStick(Side::RIGHT);
+  s.display->transform().setParent(&pair.transform(), false);
+  frame();
+  ASSERT_TRUE(s.display->_raw);
+  pair.setActive(false);
+  frame();
+  EXPECT_FALSE(s.display->_raw->gameObject().activeInHierarchy());
+  pair.setActive(true);
+  frame();
+  EXPECT_TRUE(s.display->_raw->gameObject().activeInHierarchy());
+  EXPECT_EQ(s.display->_raw->texture(), s.display->_rt);
 }
 
 TEST_F(Joystick3DDisplayTest, ChangedTextureSizeAndLostImageAreMadeAgain) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/session/VXMissionFailed.h"
+#include "game/session/VXMissionInfo.h"
 #include "game/session/VXUIMissionComplete.h"
 #include "game/shell/VXGameManagerInterface.h"
 #include "tests/game/session/MissionFixture.h"
@@ -114,5 +116,45 @@ TEST_F(EndScreenTest, WithoutAStoredChoiceTheFirstMissionIsRecorded) {
   complete.missionCompleteDone();
   EXPECT_EQ(eng::settings().getInt("MISSION_COMPLETED_1"), 1);
 }
+
+// The end screens name the mission in the log as they appear: the placed layout's mission when there
+// is one (a crash leaves it switched off), else the stored choice by name or, naming none, by number.
+struct EndLogCase {
+  const char* name;
+  bool layout;         // a layout of VXMission_Ballon_1 lies in the scene, switched off
+  int stored;          // "MISSION_SELECTED"; 0: none stored
+  const char* failed;  // the failure screen's line
+  const char* complete;
+};
+
+class EndScreenLogTest : public EndScreenTest, public ::testing::WithParamInterface<EndLogCase> {};
+
+TEST_P(EndScreenLogTest, NamesTheMission) {
+  const EndLogCase& c = GetParam();
+  if (c.stored) eng::settings().setInt("MISSION_SELECTED", c.stored);
+  if (c.layout) {
+    eng::GameObject& root = eng::GameObject::create("VXMission_Ballon_1");
+    root.addComponent<VXMissionInfo>().missionPrefab = MISSION::VXMission_Ballon_1;
+    root.setActive(false);
+  }
+  eng::log::Capture log;
+  screen<VXMissionFailed>("CANVAS_MISSION_FAILED");
+  screen<VXUIMissionComplete>("CANVAS_MISSION_COMPLETE");
+  frames(1);
+  EXPECT_TRUE(log.contains(eng::log::Level::Info, c.failed)) << c.failed;
+  EXPECT_TRUE(log.contains(eng::log::Level::Info, c.complete)) << c.complete;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndScreenLogTest,
+    ::testing::Values(
+        EndLogCase{"PlacedLayout", true, 4010, "Mission failed: VXMission_Ballon_1 (crash)",
+                   "Mission complete: VXMission_Ballon_1"},
+        EndLogCase{"StoredChoice", false, 4010, "Mission failed: VXMission_RingChase_1 (crash)",
+                   "Mission complete: VXMission_RingChase_1"},
+        EndLogCase{"NothingStored", false, 0, "Mission failed: VXMission_FREE_FLIGHT (crash)",
+                   "Mission complete: VXMission_FREE_FLIGHT"},
+        EndLogCase{"StoredNumberOfNoMission", false, 77, "Mission failed: 77 (crash)", "Mission complete: 77"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

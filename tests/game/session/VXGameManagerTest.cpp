@@ -234,6 +234,48 @@ TEST_F(VXGameManagerTest, SkipEndsTheIntroWithTheFlightAndOneLayout) {
   EXPECT_EQ(placed("VXMission_FREE_FLIGHT"), 1);
 }
 
+// The flight starts once a session, whichever way it is asked for: Skip, the camera button during the
+// fly-by (which starts the flight rather than switching cameras under it), or a direct start; a second
+// request places no second layout.
+struct StartCase {
+  const char* name;
+  bool intro;                     // entered from the menu: the fly-by plays first
+  std::vector<const char*> presses;  // "skip", "camera", "start"
+};
+
+class VXGameManagerStartTest : public VXGameManagerTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(VXGameManagerStartTest, PlacesTheLayoutOnceAndLogsTheStartOnce) {
+  const StartCase& c = GetParam();
+  VX_STATICS::lstScenes = c.intro ? std::vector<SCENES>{SCENES::MENU_SCENE, SCENES::SCENE_MAP_2}
+                                  : std::vector<SCENES>{SCENES::SCENE_MAP_2};
+  eng::log::Capture log;
+  openMap(SCENES::SCENE_MAP_2);
+  frames(2);
+  ASSERT_EQ(inIntro(), c.intro);
+  for (const char* press : c.presses) {
+    if (std::string(press) == "skip") driver->onSkipPressed();
+    if (std::string(press) == "camera") cameras->nextCamera();
+    if (std::string(press) == "start") driver->startAirplane();
+    frames(1);
+  }
+  EXPECT_TRUE(flying());
+  EXPECT_FALSE(driver->inIntro());
+  EXPECT_EQ(placed("VXMission_FREE_FLIGHT"), 1);
+  int started = 0;
+  for (const eng::log::Line& line : log.lines()) started += line.text == "Mission started: VXMission_FREE_FLIGHT";
+  EXPECT_EQ(started, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, VXGameManagerStartTest,
+    ::testing::Values(StartCase{"SkipTwice", true, {"skip", "skip"}},
+                      StartCase{"CameraDuringTheIntro", true, {"camera"}},
+                      StartCase{"CameraThenSkip", true, {"camera", "skip"}},
+                      StartCase{"SkipThenStartAgain", true, {"skip", "start"}},
+                      StartCase{"DirectStartThenSkipAndStart", false, {"skip", "start"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(VXGameManagerTest, AnAircraftAlreadyInTheSceneIsReplaced) {
   openMap(SCENES::SCENE_MAP_1);
   eng::GameObject& stray = eng::GameObject::create("stray");
@@ -283,6 +325,17 @@ TEST_F(VXGameManagerTest, FinishCameraTakesOverFromTheGameCamera) {
   driver->startFinishGameCamera();
   EXPECT_EQ(follow->closes, closes + 1);
   EXPECT_EQ(finish->inits, 1);
+}
+
+// The end screens leave the HUD's camera key live; nothing switches away from the end camera.
+TEST_F(VXGameManagerTest, TheCameraButtonLeavesTheFinishCameraAlone) {
+  openMap(SCENES::SCENE_MAP_4);
+  frames(1);
+  driver->startFinishGameCamera();
+  const int inits = follow->inits;
+  cameras->nextCamera();
+  EXPECT_EQ(follow->inits, inits);
+  EXPECT_TRUE(eng::Camera::main()->transform().isChildOf(finish->transform()));
 }
 
 TEST_F(VXGameManagerTest, MissingAircraftModelIsLoggedAndTheSessionGoesOn) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "game/session/VXMissionCheckAirplaneMovement.h"
@@ -91,6 +93,36 @@ TEST_F(MissionRunnerTest, ExecuteFirstAndALayoutDelayOverrideTheDefaults) {
   EXPECT_EQ(runner->step.get(), &b);
   EXPECT_EQ(a.stepState, STATE::WAITING);
   EXPECT_EQ(runner->lstSteps.size(), 2u);
+}
+
+// A layout whose chain has no step at all is a dead end: logged once, the runner rests in END and
+// stays there frame after frame.
+TEST_F(MissionRunnerTest, AChainWithoutAFirstStepIsLoggedAndEnds) {
+  eng::log::Capture log;
+  layout();
+  place();
+  runFor(5.1);
+  EXPECT_TRUE(runner->started);
+  EXPECT_EQ(runner->missionState, MISSION_STATE::END);
+  EXPECT_FALSE(runner->step);
+  runFor(2);
+  EXPECT_EQ(runner->missionState, MISSION_STATE::END);
+  EXPECT_EQ(log.count(eng::log::Level::Error), 1);
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, "has no first step"));
+}
+
+// What a run can be judged by from outside: one line per step, as it begins, by the step's name.
+TEST_F(MissionRunnerTest, EveryStepIsLoggedAsItBegins) {
+  eng::log::Capture log;
+  layout();
+  step<VXMissionConfigureHUD>("hud");
+  step<VXMissionStepFreeFlight>("free");
+  place();
+  runFor(6);
+  std::vector<std::string> steps;
+  for (const eng::log::Line& line : log.lines())
+    if (line.text.rfind("Mission step: ", 0) == 0) steps.push_back(line.text);
+  EXPECT_EQ(steps, (std::vector<std::string>{"Mission step: hud", "Mission step: free"}));
 }
 
 TEST_F(MissionRunnerTest, TheDelayStandsStillWhileTheGameIsPaused) {

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -79,5 +81,33 @@ TEST_F(VXMusicPlayerTest, SwitchedOffMusicPlaysSilentlyButTheGameSoundsStillFade
   EXPECT_FLOAT_EQ(player->audioSource->volume(), 0);
   EXPECT_GT(eng::AudioListener::volume(), 0);
 }
+
+// Silence is reported once, not once per frame that the source stands idle; a clip that is missing
+// leaves the others playing.
+struct MissingMusicCase {
+  const char* name;
+  std::vector<std::string> clips;
+  int errors;          // over 200 frames, the loader's and the player's together
+  bool plays;          // a real clip is still found
+};
+
+class VXMusicPlayerMissingTest : public VXMusicPlayerTest, public ::testing::WithParamInterface<MissingMusicCase> {};
+
+TEST_P(VXMusicPlayerMissingTest, ReportsOnceAndPlaysWhatExists) {
+  const MissingMusicCase& c = GetParam();
+  player->clips = c.clips;
+  eng::log::Capture log;
+  for (int i = 0; i < 200; ++i) engine.frame(0.02);
+  EXPECT_EQ(log.count(eng::log::Level::Error), c.errors);
+  EXPECT_EQ(player->audioSource->isPlaying(), c.plays);
+  EXPECT_GT(eng::AudioListener::volume(), 0) << "the game's sounds still fade in";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VXMusicPlayerMissingTest,
+    ::testing::Values(MissingMusicCase{"NoClips", {}, 1, false},
+                      MissingMusicCase{"OneNameOfNoClip", {"Music/Nowhere"}, 2, false},
+                      MissingMusicCase{"AMissingNameBesideARealOne", {"Music/Nowhere", "MusicA"}, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
