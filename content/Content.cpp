@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include <optional>
+#include <string_view>
+
+#include "content/StreamingAsset.h"
 #include "content/aircraft/AircraftContent.h"
 #include "content/missions/MissionLayouts.h"
 #include "content/maps/BuildList.h"
@@ -23,9 +27,28 @@
 
 namespace content {
 
-void registerAll(eng::Engine& engine) {
+namespace {
+
+// The map scenes' tables, read as the scenes will read them.
+void checkMapTables(std::vector<std::string>& problems) {
+  for (std::string_view scene : kMapTableScenes) {
+    const std::string file = std::string(kMapTableFolder) + std::string(scene) + ".json";
+    const std::optional<std::string> text = readStreamingAsset(file);
+    std::string why;
+    if (!text)
+      problems.push_back(file + ": cannot be read");
+    else if (!MapDescription::fromJson(*text, file, &why))
+      problems.push_back(why);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> registerAll(eng::Engine& engine) {
+  std::vector<std::string> problems;
   registerShellAssets(engine);
-  registerAircraftContent(engine);
+  if (registerAircraftContent(engine) == 0)
+    problems.push_back(std::string(kAircraftTableFile) + ": no aircraft to fly (see the errors above)");
   registerManouverCheck(engine.resources());
   registerChatCanvas(engine.resources());
   registerTransmitterSticks(engine.resources());
@@ -43,6 +66,8 @@ void registerAll(eng::Engine& engine) {
   registerCustomizationScene(engine);
   registerToolsTestScene(engine);
   registerBuildList(engine);
+  checkMapTables(problems);
+  return problems;
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@ packages=(
   libimgui-dev
   libcpp-httplib-dev libssl-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -16,8 +16,8 @@ struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string readFile(const std::filesystem::path& path) {
-  std::optional<std::string> bytes = eng::files::readAll(path);
+std::string readFile(const BundleManifest::FileReader& reader, const std::filesystem::path& path) {
+  std::optional<std::string> bytes = reader(path);
   if (!bytes) throw Bad("cannot read " + path.string());
   return *bytes;
 }
@@ -58,7 +58,8 @@ std::string generatedTexture(const json& def, const std::string& where) {
   return *png;
 }
 
-AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& folder, std::size_t index) {
+AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& folder,
+                             const BundleManifest::FileReader& reader, std::size_t index) {
   const std::string where = "assets[" + std::to_string(index) + "]";
   if (!entry.is_object() || !entry.contains("name") || !entry.at("name").is_string())
     throw Bad(where + " needs a \"name\"");
@@ -68,7 +69,7 @@ AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& fol
     const json& def = entry.at("texture");
     asset.kind = AssetBundle::AssetKind::Texture;
     if (def.contains("file")) {
-      asset.data = readFile(folder / def.at("file").get<std::string>());
+      asset.data = readFile(reader, folder / def.at("file").get<std::string>());
       if (!eng::png::decode(asset.data)) throw Bad(where + ": the file is not a PNG image");
     } else {
       asset.data = generatedTexture(def, where + ".texture");
@@ -76,7 +77,7 @@ AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& fol
   } else if (entry.contains("text")) {
     const json& def = entry.at("text");
     asset.kind = AssetBundle::AssetKind::Text;
-    asset.data = def.contains("file") ? readFile(folder / def.at("file").get<std::string>())
+    asset.data = def.contains("file") ? readFile(reader, folder / def.at("file").get<std::string>())
                                        : def.at("value").get<std::string>();
   } else {
     throw Bad(where + " needs a \"texture\" or a \"text\"");
@@ -87,19 +88,31 @@ AssetBundle::Asset readAsset(const json& entry, const std::filesystem::path& fol
 }  // namespace
 
 std::optional<BundleManifest> BundleManifest::load(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::string> text = eng::files::readAll(file);
+  if (!text) {
+    error = file.string() + ": cannot read " + file.string();
+    return std::nullopt;
+  }
+  const FileReader fromDisk = [](const std::filesystem::path& path) { return eng::files::readAll(path); };
+  std::optional<BundleManifest> manifest = parse(*text, file.parent_path(), fromDisk, error);
+  if (!manifest) error = file.string() + ": " + error;
+  return manifest;
+}
+
+std::optional<BundleManifest> BundleManifest::parse(std::string_view text, const std::filesystem::path& folder,
+                                                    const FileReader& readFile, std::string& error) {
   try {
-    const json root = json::parse(readFile(file));
+    const json root = json::parse(text);
     BundleManifest manifest;
     manifest.bundle = root.at("bundle").get<std::string>();
     if (manifest.bundle.empty()) throw Bad("\"bundle\" must name the bundle");
     manifest.scramble = root.value("scramble", false);
     const json& assets = root.at("assets");
     if (!assets.is_array()) throw Bad("\"assets\" must be a list");
-    for (std::size_t i = 0; i < assets.size(); ++i)
-      manifest.assets.push_back(readAsset(assets[i], file.parent_path(), i));
+    for (std::size_t i = 0; i < assets.size(); ++i) manifest.assets.push_back(readAsset(assets[i], folder, readFile, i));
     return manifest;
   } catch (const std::exception& e) {
-    error = file.string() + ": " + e.what();
+    error = e.what();
     return std::nullopt;
   }
 }

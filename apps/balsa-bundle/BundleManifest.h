@@ -16,8 +16,10 @@
 // `border` (when given).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/shell/AssetBundle.h"
@@ -29,7 +31,14 @@ struct BundleManifest {
   bool scramble = false;
   std::vector<AssetBundle::Asset> assets;
 
+  // The bytes of a file the manifest names; nullopt when it cannot be read.
+  using FileReader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+
   static std::optional<BundleManifest> load(const std::filesystem::path& file, std::string& error);
+  // The manifest in `text`, its files read through `readFile` relative to `folder`; nullopt with
+  // `error` (which does not name the manifest file) when it is no sound manifest.
+  static std::optional<BundleManifest> parse(std::string_view text, const std::filesystem::path& folder,
+                                             const FileReader& readFile, std::string& error);
 };
 
 }  // namespace balsa_bundle

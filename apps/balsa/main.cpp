@@ -114,7 +114,12 @@ int main(int argc, char** argv) {
   eng::AudioSystem::Options audio;
   audio.backend = window ? eng::AudioSystem::Backend::OpenAl : eng::AudioSystem::Backend::Null;
   eng::AudioSystem::install(engine, audio);
-  content::registerAll(engine);
+  // A failed start exits 1: without these there is nothing to fly, or a map to fly in.
+  if (const std::vector<std::string> problems = content::registerAll(engine); !problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "balsa: %s\n", problem.c_str());
+    std::fprintf(stderr, "balsa: cannot start without this data\n");
+    return 1;
+  }
   if (opt.capture) content::placeCaptureToolInMenu(engine);
   VX_STATICS::setDevice(opt.desktop ? VX_STATICS::DEVICE::DESKTOP : VX_STATICS::DEVICE::MOBILE);
   VXAssetBundle::InitializeOnLoad();

@@ -16,21 +16,24 @@
 
 namespace content {
 
-bool registerAircraftContent(eng::Engine& engine) {
+int registerAircraftContent(eng::Engine& engine) {
   AircraftLayers::name();
   AircraftEffects::registerPrefabs(engine);
   registerRadioCalibrationCanvas(engine.resources());
   const std::optional<std::string> text = readStreamingAsset(kAircraftTableFile);
   if (!text) {
-    eng::log::error(std::string("[AircraftContent] cannot read ") + kAircraftTableFile + "; no aircraft models");
-    return false;
+    eng::log::error(std::string("[AircraftContent] ") + kAircraftTableFile + ": cannot be read; no aircraft models");
+    return 0;
   }
   std::vector<AircraftRecord> table;
   try {
-    table = parseAircraftTable(*text, kAircraftTableFile);
+    AircraftCatalogue catalogue = readAircraftCatalogue(*text, kAircraftTableFile);
+    for (const std::string& problem : catalogue.problems)
+      eng::log::error("[AircraftContent] " + problem + "; that aircraft is left out");
+    table = std::move(catalogue.records);
   } catch (const std::exception& e) {
     eng::log::error(std::string("[AircraftContent] ") + e.what() + "; no aircraft models");
-    return false;
+    return 0;
   }
   eng::Resources& resources = engine.resources();
   for (AircraftRecord& spec : table) {
@@ -41,7 +44,7 @@ bool registerAircraftContent(eng::Engine& engine) {
       return generated ? AircraftModelBuilder::build(*generated) : nullptr;
     });
   }
-  return true;
+  return static_cast<int>(table.size());
 }
 
 }  // namespace content

@@ -16,8 +16,9 @@ inline constexpr const char* kAircraftTableFile = "aircraft.json";
 inline constexpr std::string_view kAircraftModelPrefix = "Aircrafts/";
 inline constexpr std::string_view kAircraftAssetsPrefix = "AircraftAssets/";
 
-// False (logged) when the table cannot be read; the effects and layers are registered all the same.
-bool registerAircraftContent(eng::Engine& engine);
+// The number of aircraft registered: a bad record is logged and left out, and 0 (logged) means the
+// table cannot be read or holds no sound record. The effects and layers are registered all the same.
+int registerAircraftContent(eng::Engine& engine);
 
 inline std::string aircraftModelName(std::string_view key) { return std::string(kAircraftModelPrefix) + std::string(key); }
 

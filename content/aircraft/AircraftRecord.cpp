@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataRecord.h"
 #include "engine/core/Files.h"
 
 namespace content {
@@ -16,13 +17,8 @@ namespace {
 
 using json = nlohmann::json;
 
-// Failures inside one record carry the field path; the table loader adds source and record.
-struct FieldError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 template <class E>
-using Names = std::initializer_list<std::pair<std::string_view, E>>;
+using Names = DataNames<E>;
 
 // clang-format off
 const Names<AircraftRecord::Archetype> kArchetypes = {
@@ -108,59 +104,25 @@ const Names<AircraftRecord::Marking> kMarkings = {
 
 // clang-format on
 
-const json& field(const json& object, std::string_view path, std::string_view name) {
-  auto it = object.find(name);
-  if (it == object.end()) throw FieldError(std::string("missing field ") + std::string(path));
-  return *it;
-}
-
-std::string text(const json& object, std::string_view path, std::string_view name) {
-  const json& v = field(object, path, name);
-  if (!v.is_string()) throw FieldError(std::string("field ") + std::string(path) + " must be a string");
-  return v.get<std::string>();
-}
-
-float number(const json& object, std::string_view path, std::string_view name, float lo, float hi) {
-  const json& v = field(object, path, name);
-  if (!v.is_number()) throw FieldError(std::string("field ") + std::string(path) + " must be a number");
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || d < lo || d > hi)
-    throw FieldError(std::string("field ") + std::string(path) + " is " + v.dump() + ", outside " + json(lo).dump() +
-                     " to " + json(hi).dump());
-  return static_cast<float>(d);
-}
-
-int integer(const json& object, std::string_view path, std::string_view name, int lo, int hi) {
-  const json& v = field(object, path, name);
-  if (!v.is_number_integer()) throw FieldError(std::string("field ") + std::string(path) + " must be a whole number");
-  const auto i = v.get<long long>();
-  if (i < lo || i > hi)
-    throw FieldError(std::string("field ") + std::string(path) + " is " + std::to_string(i) + ", outside " +
-                     std::to_string(lo) + " to " + std::to_string(hi));
-  return static_cast<int>(i);
-}
-
-bool boolean(const json& object, std::string_view path, std::string_view name) {
-  const json& v = field(object, path, name);
-  if (!v.is_boolean()) throw FieldError(std::string("field ") + std::string(path) + " must be true or false");
-  return v.get<bool>();
-}
-
-template <class E>
-E choice(const json& object, std::string_view path, std::string_view name, const Names<E>& names) {
-  const std::string value = text(object, path, name);
-  for (const auto& [n, e] : names)
-    if (n == value) return e;
-  std::string allowed;
-  for (const auto& entry : names) allowed += (allowed.empty() ? "" : ", ") + std::string(entry.first);
-  throw FieldError(std::string("field ") + std::string(path) + " is \"" + value + "\", not one of " + allowed);
-}
-
-const json& object(const json& parent, std::string_view path, std::string_view name) {
-  const json& v = field(parent, path, name);
-  if (!v.is_object()) throw FieldError(std::string("field ") + std::string(path) + " must be an object");
-  return v;
-}
+// Every number of a record: data/aircraft-format.md gives the same ranges. A field added to the
+// record adds its row here.
+constexpr DataRange kRanges[] = {
+    {"wingspanM", 0.05, 50},
+    {"lengthM", 0.05, 50},
+    {"massKg", 0.001, 10000},
+    {"wing.sweepDeg", -60, 80},
+    {"wing.dihedralDeg", -30, 45},
+    {"wing.rootChordM", 0.005, 50},
+    {"wing.tipChordM", 0.001, 50},
+    {"wing.count", 1, 3},
+    {"engine.count", 0, 8},
+    {"engine.thrustN", 0, 1.0e6},
+    {"engine.propDiameterM", 0, 10},
+    {"engine.propBlades", 0, 5},
+    {"topSpeedKmh", 1, 5000},
+    {"flapSteps", 0, 3},
+    {"startAngleDeg", -10, 90},
+};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -169,95 +131,91 @@ int hexDigit(char c) {
   return -1;
 }
 
-eng::Color32 colour(const json& parent, std::string_view path, std::string_view name) {
-  const std::string v = text(parent, path, name);
-  auto bad = [&] { return FieldError(std::string("field ") + std::string(path) + " is \"" + v + "\", not #RRGGBB"); };
-  if (v.size() != 7 || v[0] != '#') throw bad();
+eng::Color32 colour(const DataRecord& parent, std::string_view name) {
+  const std::string v = parent.text(name);
   std::uint8_t channels[3];
-  for (int i = 0; i < 3; ++i) {
+  bool ok = v.size() == 7 && v[0] == '#';
+  for (int i = 0; ok && i < 3; ++i) {
     const int hi = hexDigit(v[static_cast<std::size_t>(1 + 2 * i)]);
     const int lo = hexDigit(v[static_cast<std::size_t>(2 + 2 * i)]);
-    if (hi < 0 || lo < 0) throw bad();
-    channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    ok = hi >= 0 && lo >= 0;
+    if (ok) channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
+  if (!ok) parent.fail(name, "is \"" + v.substr(0, 16) + "\", not #RRGGBB");
   return {channels[0], channels[1], channels[2], 255};
 }
 
+// "record 12 (\"votec351\")": the index, and the key when the record has a readable one.
 std::string recordName(const json& record, std::size_t index) {
   std::string name = "record " + std::to_string(index);
   if (record.is_object()) {
     auto it = record.find("key");
-    if (it != record.end() && it->is_string()) name += " (\"" + it->get<std::string>() + "\")";
+    if (it != record.end() && it->is_string() && it->get_ref<const std::string&>().size() <= 64)
+      name += " (\"" + it->get<std::string>() + "\")";
   }
   return name;
 }
 
 }  // namespace
 
-AircraftRecord AircraftRecord::fromJson(const json& r) {
-  if (!r.is_object()) throw std::runtime_error("an aircraft record must be an object");
-  try {
-    AircraftRecord s;
-    s.key = text(r, "key", "key");
-    if (s.key.empty() || !std::all_of(s.key.begin(), s.key.end(),
-                                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
-      throw FieldError("field key \"" + s.key + "\" must be lower-case letters and digits");
-    s.title = text(r, "title", "title");
-    if (s.title.empty()) throw FieldError("field title is empty");
-    s.family = text(r, "family", "family");
-    s.aircraftFamily = text(r, "aircraftFamily", "aircraftFamily");
-    s.archetype = choice(r, "archetype", "archetype", kArchetypes);
-    const std::string scale = text(r, "scale", "scale");
-    if (scale != "model" && scale != "scale")
-      throw FieldError("field scale is \"" + scale + "\", not one of model, scale");
-    s.scaleModel = scale == "scale";
-    s.wingspanM = number(r, "wingspanM", "wingspanM", 0.05f, 50.0f);
-    s.lengthM = number(r, "lengthM", "lengthM", 0.05f, 50.0f);
-    s.massKg = number(r, "massKg", "massKg", 0.001f, 10000.0f);
+AircraftRecord AircraftRecord::read(const DataRecord& r) {
+  AircraftRecord s;
+  s.key = r.text("key");
+  if (s.key.empty() || s.key.size() > 64 || !std::all_of(s.key.begin(), s.key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+      }))
+    r.fail("key", "is \"" + s.key.substr(0, 64) + "\", not 1 to 64 lower-case letters and digits");
+  s.title = r.text("title");
+  if (s.title.empty()) r.fail("title", "is empty");
+  s.family = r.text("family");
+  s.aircraftFamily = r.text("aircraftFamily");
+  s.archetype = r.choice("archetype", kArchetypes);
+  const std::string scale = r.text("scale");
+  if (scale != "model" && scale != "scale") r.fail("scale", "is \"" + scale.substr(0, 16) + "\", not one of model, scale");
+  s.scaleModel = scale == "scale";
+  s.wingspanM = r.number("wingspanM");
+  s.lengthM = r.number("lengthM");
+  s.massKg = r.number("massKg");
 
-    const json& w = object(r, "wing", "wing");
-    s.wing.position = choice(w, "wing.position", "position", kWingPositions);
-    s.wing.sweepDeg = number(w, "wing.sweepDeg", "sweepDeg", -60.0f, 80.0f);
-    s.wing.dihedralDeg = number(w, "wing.dihedralDeg", "dihedralDeg", -30.0f, 45.0f);
-    s.wing.rootChordM = number(w, "wing.rootChordM", "rootChordM", 0.005f, 50.0f);
-    s.wing.tipChordM = number(w, "wing.tipChordM", "tipChordM", 0.001f, 50.0f);
-    s.wing.planform = choice(w, "wing.planform", "planform", kPlanforms);
-    s.wing.count = integer(w, "wing.count", "count", 1, 3);
+  const DataRecord w = r.object("wing");
+  s.wing.position = w.choice("position", kWingPositions);
+  s.wing.sweepDeg = w.number("sweepDeg");
+  s.wing.dihedralDeg = w.number("dihedralDeg");
+  s.wing.rootChordM = w.number("rootChordM");
+  s.wing.tipChordM = w.number("tipChordM");
+  s.wing.planform = w.choice("planform", kPlanforms);
+  s.wing.count = static_cast<int>(w.integer("count"));
 
-    s.tail = choice(r, "tail", "tail", kTails);
+  s.tail = r.choice("tail", kTails);
 
-    const json& e = object(r, "engine", "engine");
-    s.engine.kind = choice(e, "engine.kind", "kind", kEngineKinds);
-    s.engine.count = integer(e, "engine.count", "count", 0, 8);
-    s.engine.thrustN = number(e, "engine.thrustN", "thrustN", 0.0f, 1.0e6f);
-    s.engine.propDiameterM = number(e, "engine.propDiameterM", "propDiameterM", 0.0f, 10.0f);
-    s.engine.propBlades = integer(e, "engine.propBlades", "propBlades", 0, 5);
-    if (s.engine.propBlades == 1) throw FieldError("field engine.propBlades is 1; a propeller has 2 to 5 blades");
-    if ((s.engine.count == 0) != (s.engine.kind == EngineKind::None))
-      throw FieldError("field engine.count is " + std::to_string(s.engine.count) +
-                       "; 0 goes with kind \"none\" and only with it");
+  const DataRecord e = r.object("engine");
+  s.engine.kind = e.choice("kind", kEngineKinds);
+  s.engine.count = static_cast<int>(e.integer("count"));
+  s.engine.thrustN = e.number("thrustN");
+  s.engine.propDiameterM = e.number("propDiameterM");
+  s.engine.propBlades = static_cast<int>(e.integer("propBlades"));
+  if (s.engine.propBlades == 1) e.fail("propBlades", "is 1; a propeller has 2 to 5 blades");
+  if ((s.engine.count == 0) != (s.engine.kind == EngineKind::None))
+    e.fail("count", "is " + std::to_string(s.engine.count) + "; 0 goes with kind \"none\" and only with it");
 
-    s.topSpeedKmh = number(r, "topSpeedKmh", "topSpeedKmh", 1.0f, 5000.0f);
+  s.topSpeedKmh = r.number("topSpeedKmh");
 
-    const json& g = object(r, "gear", "gear");
-    s.gear.layout = choice(g, "gear.layout", "layout", kGearLayouts);
-    s.gear.retracts = boolean(g, "gear.retracts", "retracts");
-    if (s.gear.retracts && s.gear.layout != GearLayout::Tricycle && s.gear.layout != GearLayout::Taildragger)
-      throw FieldError("field gear.retracts is true for a layout without wheels to retract");
+  const DataRecord g = r.object("gear");
+  s.gear.layout = g.choice("layout", kGearLayouts);
+  s.gear.retracts = g.truth("retracts");
+  if (s.gear.retracts && s.gear.layout != GearLayout::Tricycle && s.gear.layout != GearLayout::Taildragger)
+    g.fail("retracts", "is true for a layout without wheels to retract");
 
-    s.flapSteps = integer(r, "flapSteps", "flapSteps", 0, 3);
-    s.smoke = boolean(r, "smoke", "smoke");
-    s.startAngleDeg = number(r, "startAngleDeg", "startAngleDeg", -10.0f, 90.0f);
+  s.flapSteps = static_cast<int>(r.integer("flapSteps"));
+  s.smoke = r.truth("smoke");
+  s.startAngleDeg = r.number("startAngleDeg");
 
-    const json& c = object(r, "colors", "colors");
-    s.colors.primary = colour(c, "colors.primary", "primary");
-    s.colors.secondary = colour(c, "colors.secondary", "secondary");
-    s.colors.trim = colour(c, "colors.trim", "trim");
-    s.markings = choice(r, "markings", "markings", kMarkings);
-    return s;
-  } catch (const json::exception& ex) {
-    throw std::runtime_error(ex.what());
-  }
+  const DataRecord c = r.object("colors");
+  s.colors.primary = colour(c, "primary");
+  s.colors.secondary = colour(c, "secondary");
+  s.colors.trim = colour(c, "trim");
+  s.markings = r.choice("markings", kMarkings);
+  return s;
 }
 
 bool AircraftRecord::hasPropeller() const {
@@ -266,37 +224,44 @@ bool AircraftRecord::hasPropeller() const {
   return propKind && engine.count > 0 && engine.propDiameterM > 0.0f;
 }
 
-std::vector<AircraftRecord> parseAircraftTable(std::string_view jsonText, std::string_view sourceName) {
+AircraftCatalogue readAircraftCatalogue(std::string_view jsonText, std::string_view sourceName) {
   const std::string source(sourceName);
-  json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-  if (doc.is_discarded()) throw std::runtime_error(source + ": not valid JSON");
-  if (!doc.is_object()) throw std::runtime_error(source + ": the top level must be an object");
+  const json doc = parseDataFile(jsonText, source);
+  if (!doc.is_object()) throw DataError(source, "", "", "the top level must be an object");
   auto version = doc.find("version");
   if (version == doc.end() || !version->is_number_integer() || version->get<long long>() != 1)
-    throw std::runtime_error(source + ": format version " + (version == doc.end() ? "missing" : version->dump()) +
-                             ", only 1 is read");
+    throw DataError(source, "", "",
+                    "format version " + (version == doc.end() ? std::string("missing") : version->dump().substr(0, 20)) +
+                        ", only 1 is read");
   auto list = doc.find("aircraft");
-  if (list == doc.end() || !list->is_array()) throw std::runtime_error(source + ": \"aircraft\" must be an array");
+  if (list == doc.end() || !list->is_array()) throw DataError(source, "", "", "\"aircraft\" must be an array");
 
-  std::vector<AircraftRecord> table;
-  table.reserve(list->size());
+  AircraftCatalogue catalogue;
+  catalogue.records.reserve(list->size());
   std::set<std::string> keys;
   for (std::size_t i = 0; i < list->size(); ++i) {
     const json& record = (*list)[i];
+    const std::string name = recordName(record, i);
     try {
-      table.push_back(AircraftRecord::fromJson(record));
-    } catch (const std::exception& ex) {
-      throw std::runtime_error(source + ": " + recordName(record, i) + ": " + ex.what());
+      AircraftRecord read = AircraftRecord::read(DataRecord(record, source, name, kRanges));
+      if (!keys.insert(read.key).second) throw DataError(source, name, "key", "repeats an earlier record");
+      catalogue.records.push_back(std::move(read));
+    } catch (const DataError& e) {
+      catalogue.problems.push_back(e.what());
     }
-    if (!keys.insert(table.back().key).second)
-      throw std::runtime_error(source + ": " + recordName(record, i) + ": key repeats an earlier record");
   }
-  return table;
+  return catalogue;
+}
+
+std::vector<AircraftRecord> parseAircraftTable(std::string_view jsonText, std::string_view sourceName) {
+  AircraftCatalogue catalogue = readAircraftCatalogue(jsonText, sourceName);
+  if (!catalogue.problems.empty()) throw std::runtime_error(catalogue.problems.front());
+  return std::move(catalogue.records);
 }
 
 std::vector<AircraftRecord> loadAircraftTable(const std::filesystem::path& path) {
   auto bytes = eng::files::readAll(path);
-  if (!bytes) throw std::runtime_error(path.string() + ": cannot be read");
+  if (!bytes) throw DataError(path.string(), "", "", "cannot be read");
   return parseAircraftTable(*bytes, path.string());
 }
 

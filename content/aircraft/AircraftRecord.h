@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Color.h"
 
 namespace content {
+
+class DataRecord;
 
 struct AircraftRecord {
   // clang-format off
@@ -81,16 +81,26 @@ struct AircraftRecord {
   Colors colors;
   Marking markings = Marking::None;
 
-  // The record as data/aircraft.json holds it. Throws std::runtime_error naming the first missing,
-  // mistyped or out-of-range field.
-  static AircraftRecord fromJson(const nlohmann::json& record);
+  // The record as data/aircraft.json holds it. Throws DataError naming the first missing, mistyped or
+  // out-of-range field.
+  static AircraftRecord read(const DataRecord& record);
 
   // True for engines that turn a propeller (glow, gas, electric with a diameter above 0).
   bool hasPropeller() const;
 };
 
-// The whole table. Throws std::runtime_error naming the source, the record (index and key) and the
-// field for an unreadable file, bad JSON, another format version, a bad record or a repeated key.
+// The table as the game reads it: a bad record (or one whose key repeats an earlier one) is skipped
+// with one problem line naming the source, the record (index and key) and the field, and the others
+// still serve. Throws DataError, naming the source, for a file that is no table: not JSON, another
+// format version, no "aircraft" list.
+struct AircraftCatalogue {
+  std::vector<AircraftRecord> records;
+  std::vector<std::string> problems;
+};
+AircraftCatalogue readAircraftCatalogue(std::string_view jsonText, std::string_view sourceName);
+
+// The whole table, every record sound: throws (DataError, a std::runtime_error) at the first problem
+// readAircraftCatalogue would report, or for an unreadable file. For tools and tests.
 std::vector<AircraftRecord> loadAircraftTable(const std::filesystem::path& path);
 std::vector<AircraftRecord> parseAircraftTable(std::string_view jsonText, std::string_view sourceName);
 

@@ -15,6 +15,10 @@
 
 namespace content {
 
+// The map scenes that are built from a table, each from data/maps/<scene>.json.
+inline constexpr std::string_view kMapTableScenes[] = {"SCENE_MAP_1", "SCENE_MAP_2", "SCENE_MAP_3", "SCENE_MAP_4",
+                                                       "SCENE_MAP_TEST"};
+
 struct MapTerrainShape {
   float size = 4000;      // world units on a side, centred on the origin
   int resolution = 129;   // samples per side
@@ -79,7 +83,10 @@ struct MapDescription {
   std::vector<std::string> music;  // audio clip resource names
   bool airliner = false;
 
-  // Null (with the reason) when the text is no map table.
+  // Null when the text is no sound map table, with the reason in the form "<source>: <scene>: field
+  // <path> <what is wrong>" (the ranges are data/maps-format.md's). The form without a source leaves
+  // it out, for callers that name the file themselves.
+  static std::optional<MapDescription> fromJson(std::string_view text, std::string_view source, std::string* why);
   static std::optional<MapDescription> fromJson(std::string_view text, std::string* why = nullptr);
 };
 

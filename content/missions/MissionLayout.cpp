@@ -2,11 +2,11 @@
 
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "content/DataRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 
@@ -17,9 +17,21 @@ using json = nlohmann::json;
 using Kind = MissionStepSpec::Kind;
 using CHARACTER = VXCharacterConfig::CHARACTER;
 
-// Thrown while reading one file; turned into its error line.
-struct Problem : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// Every number of a layout, and how long its lists may be: data/missions-format.md gives the same
+// ranges. A field added to a layout or a step adds its row here.
+constexpr float kFar = 50000;  // world units, any position
+constexpr DataRange kRanges[] = {
+    {"menuIndex", 0, 1000},
+    {"timeToStart", 0, 3600},
+    {"timeTrial", 1, 3600},
+    {"targets[]", 0, 1000},
+    {"targets.position", -kFar, kFar},
+    {"targets.rotation", -360, 360},
+    {"steps[]", 1, 1000},
+    {"steps.position", -kFar, kFar},
+    {"steps.rotation", -360, 360},
+    {"steps.qtde", 0, 10000},
+    {"steps.qtdeCheckpoints", 0, 10000},
 };
 
 constexpr std::array<std::pair<std::string_view, Kind>, 9> kKinds{{
@@ -42,150 +54,116 @@ constexpr std::array<std::pair<std::string_view, CHARACTER>, 4> kCharacters{{
 }};
 
 template <class T, std::size_t N>
-T lookUp(const std::array<std::pair<std::string_view, T>, N>& table, const std::string& name, const std::string& what) {
+T lookUp(const DataRecord& r, const char* key, const std::array<std::pair<std::string_view, T>, N>& table) {
+  const std::string name = r.text(key);
   for (const auto& [n, v] : table)
     if (n == name) return v;
-  throw Problem(what + " \"" + name + "\" is not known");
+  r.fail(key, "is \"" + name.substr(0, 40) + "\", which is not known");
 }
 
 template <class E>
-E member(const std::string& name, const std::string& what) {
+E member(const DataRecord& r, const char* key) {
+  const std::string name = r.text(key);
   if (auto v = eng::text::enumParse<E>(name)) return *v;
-  throw Problem(what + " \"" + name + "\" is not known");
+  r.fail(key, "is \"" + name.substr(0, 40) + "\", which is not known");
 }
 
-const json* field(const json& object, const char* key) {
-  auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
-}
-
-std::string text(const json& object, const char* key, const std::string& where, bool required) {
-  const json* v = field(object, key);
-  if (!v) {
-    if (required) throw Problem(where + "lacks \"" + key + "\"");
-    return {};
-  }
-  if (!v->is_string()) throw Problem(where + "\"" + key + "\" must be text");
-  return v->get<std::string>();
-}
-
-int integer(const json& object, const char* key, int fallback, const std::string& where) {
-  const json* v = field(object, key);
-  if (!v) return fallback;
-  if (!v->is_number_integer()) throw Problem(where + "\"" + key + "\" must be a whole number");
-  return v->get<int>();
-}
-
-bool truth(const json& object, const char* key, bool fallback, const std::string& where) {
-  const json* v = field(object, key);
-  if (!v) return fallback;
-  if (!v->is_boolean()) throw Problem(where + "\"" + key + "\" must be true or false");
-  return v->get<bool>();
-}
-
-eng::Vector3 vector(const json& object, const char* key, const std::string& where) {
-  const json* v = field(object, key);
-  if (!v) return {};
-  if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number())
-    throw Problem(where + "\"" + key + "\" must be three numbers");
-  return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+// Three numbers; absent: zero.
+eng::Vector3 vector(const DataRecord& r, const char* key) {
+  if (!r.has(key)) return {};
+  const std::vector<float> v = r.numbers(key, 3, 3);
+  return {v[0], v[1], v[2]};
 }
 
 bool placesTemplate(Kind k) { return k == Kind::InstantiatePrefab || k == Kind::Timer || k == Kind::SpawnObjectAt; }
 
-MissionStepSpec readStep(const json& s, std::size_t index) {
-  const std::string where = "step " + std::to_string(index + 1) + " ";
-  if (!s.is_object()) throw Problem(where + "must be an object");
+MissionStepSpec readStep(const DataRecord& s, std::size_t index) {
   MissionStepSpec step;
-  step.id = text(s, "id", where, false);
+  step.id = s.text("id", "");
   if (step.id.empty()) step.id = "step" + std::to_string(index + 1);
-  step.kind = lookUp(kKinds, text(s, "type", where, true), "step type");
-  if (const json* n = field(s, "next")) {
-    if (n->is_null())
+  step.kind = lookUp(s, "type", kKinds);
+  if (s.has("next")) {
+    if (s.isNull("next"))
       step.next = std::string();
-    else if (n->is_string() && !n->get<std::string>().empty())
-      step.next = n->get<std::string>();
+    else if (const std::string next = s.text("next"); !next.empty())
+      step.next = next;
     else
-      throw Problem(where + "\"next\" must be a step id or null");
+      s.fail("next", "must be a step id or null");
   }
-  step.prefab = text(s, "prefab", where, placesTemplate(step.kind));
-  step.position = vector(s, "position", where);
-  step.rotation = vector(s, "rotation", where);
-  step.qtde = integer(s, "qtde", 1, where);
-  step.qtdeCheckpoints = integer(s, "qtdeCheckpoints", 0, where);
-  if (step.qtde < 0 || step.qtdeCheckpoints < 0) throw Problem(where + "counts must not be negative");
-  if (const std::string m = text(s, "targetManeuver", where, false); !m.empty())
-    step.targetManeuver = member<ManeuverType>(m, where + "maneuver");
+  step.prefab = placesTemplate(step.kind) ? s.text("prefab") : s.text("prefab", "");
+  step.position = vector(s, "position");
+  step.rotation = vector(s, "rotation");
+  step.qtde = static_cast<int>(s.integer("qtde", 1));
+  step.qtdeCheckpoints = static_cast<int>(s.integer("qtdeCheckpoints", 0));
+  if (s.has("targetManeuver") && !s.text("targetManeuver").empty())
+    step.targetManeuver = member<ManeuverType>(s, "targetManeuver");
   if (step.kind == Kind::Chat) {
-    step.character = lookUp(kCharacters, text(s, "character", where, true), where + "character");
-    step.text = text(s, "text", where, true);
+    step.character = lookUp(s, "character", kCharacters);
+    step.text = s.text("text");
   }
-  step.waitForPlayerToContinue = truth(s, "waitForPlayerToContinue", true, where);
+  step.waitForPlayerToContinue = s.truth("waitForPlayerToContinue", true);
   return step;
 }
 
-MissionLayout read(const json& doc) {
-  if (!doc.is_object()) throw Problem("the layout must be an object");
+MissionLayout read(const DataRecord& doc) {
   MissionLayout layout;
-  layout.mission = member<MISSION>(text(doc, "mission", "", true), "mission");
-  if (layout.mission == MISSION::NONE) throw Problem("mission NONE has no layout");
-  layout.missionName = text(doc, "missionName", "", false);
-  layout.description = text(doc, "description", "", false);
-  layout.menuIndex = integer(doc, "menuIndex", 0, "");
-  if (const std::string c = text(doc, "category", "", false); !c.empty())
-    layout.category = member<VX_STATICS::MISSION_CATEGORY_TYPE>(c, "category");
-  if (const std::string m = text(doc, "scenary", "", false); !m.empty()) layout.scenary = member<SCENES>(m, "scenary");
-  if (const json* t = field(doc, "timeToStart")) {
-    if (!t->is_number() || t->get<float>() < 0) throw Problem("\"timeToStart\" must be a number of seconds, 0 or more");
-    layout.timeToStart = t->get<float>();
-  }
-  if (const std::string first = text(doc, "executeFirst", "", false); !first.empty()) layout.executeFirst = first;
-  if (const json* t = field(doc, "timeTrial")) {
-    if (!t->is_number() || !(t->get<float>() > 0) || t->get<float>() > 3600)
-      throw Problem("\"timeTrial\" must be a number of seconds, more than 0 and at most 3600");
-    layout.timeTrial = t->get<float>();
-  }
+  layout.mission = member<MISSION>(doc, "mission");
+  if (layout.mission == MISSION::NONE) doc.fail("mission", "is NONE, which has no layout");
+  layout.missionName = doc.text("missionName", "");
+  layout.description = doc.text("description", "");
+  layout.menuIndex = static_cast<int>(doc.integer("menuIndex", 0));
+  if (!doc.text("category", "").empty()) layout.category = member<VX_STATICS::MISSION_CATEGORY_TYPE>(doc, "category");
+  if (!doc.text("scenary", "").empty()) layout.scenary = member<SCENES>(doc, "scenary");
+  if (doc.has("timeToStart")) layout.timeToStart = doc.number("timeToStart");
+  if (const std::string first = doc.text("executeFirst", ""); !first.empty()) layout.executeFirst = first;
+  if (doc.has("timeTrial")) layout.timeTrial = doc.number("timeTrial");
 
-  if (const json* targets = field(doc, "targets")) {
-    if (!targets->is_array()) throw Problem("\"targets\" must be a list");
-    for (std::size_t i = 0; i < targets->size(); ++i) {
-      const json& t = (*targets)[i];
-      const std::string where = "target " + std::to_string(i + 1) + " ";
-      if (!t.is_object()) throw Problem(where + "must be an object");
+  if (doc.has("targets"))
+    for (const DataRecord& t : doc.objects("targets")) {
       MissionTargetSpec target;
-      target.kind = member<VX_STATICS::MISSION_TRIGGER>(text(t, "kind", where, true), where + "kind");
-      if (target.kind == VX_STATICS::MISSION_TRIGGER::NONE) throw Problem(where + "kind NONE is no target");
-      target.position = vector(t, "position", where);
-      target.rotation = vector(t, "rotation", where);
+      target.kind = member<VX_STATICS::MISSION_TRIGGER>(t, "kind");
+      if (target.kind == VX_STATICS::MISSION_TRIGGER::NONE) t.fail("kind", "is NONE, which is no target");
+      target.position = vector(t, "position");
+      target.rotation = vector(t, "rotation");
       layout.targets.push_back(target);
     }
-  }
 
-  const json* steps = field(doc, "steps");
-  if (!steps || !steps->is_array() || steps->empty()) throw Problem("\"steps\" must be a list of at least one step");
   std::set<std::string> ids;
-  for (std::size_t i = 0; i < steps->size(); ++i) {
-    layout.steps.push_back(readStep((*steps)[i], i));
+  const std::vector<DataRecord> steps = doc.objects("steps");
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    layout.steps.push_back(readStep(steps[i], i));
     if (!ids.insert(layout.steps.back().id).second)
-      throw Problem("step id \"" + layout.steps.back().id + "\" is used twice");
+      steps[i].fail("id", "is \"" + layout.steps.back().id.substr(0, 40) + "\", used twice");
   }
-  for (const MissionStepSpec& s : layout.steps)
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const MissionStepSpec& s = layout.steps[i];
     if (s.next && !s.next->empty() && !ids.count(*s.next))
-      throw Problem("step \"" + s.id + "\" goes on to \"" + *s.next + "\", which does not exist");
+      steps[i].fail("next", "goes on to \"" + s.next->substr(0, 40) + "\", which does not exist");
+  }
   if (layout.executeFirst && !ids.count(*layout.executeFirst))
-    throw Problem("\"executeFirst\" names \"" + *layout.executeFirst + "\", which does not exist");
+    doc.fail("executeFirst", "names \"" + layout.executeFirst->substr(0, 40) + "\", which does not exist");
   return layout;
+}
+
+// The layout's mission for messages, when the file gives a readable one.
+std::string recordName(const json& doc) {
+  if (doc.is_object()) {
+    auto it = doc.find("mission");
+    if (it != doc.end() && it->is_string() && !it->get_ref<const std::string&>().empty() &&
+        it->get_ref<const std::string&>().size() <= 64)
+      return it->get<std::string>();
+  }
+  return "layout";
 }
 
 }  // namespace
 
 std::optional<MissionLayout> MissionLayout::parse(std::string_view text, std::string_view source) {
   try {
-    return read(json::parse(text));
-  } catch (const json::exception& e) {
-    eng::log::error("[MissionLayouts|parse] " + std::string(source) + ": not valid JSON: " + e.what());
-  } catch (const Problem& e) {
-    eng::log::error("[MissionLayouts|parse] " + std::string(source) + ": " + e.what());
+    const json doc = parseDataFile(text, std::string(source));
+    return read(DataRecord(doc, std::string(source), recordName(doc), kRanges));
+  } catch (const DataError& e) {
+    eng::log::error(std::string("[MissionLayouts|parse] ") + e.what());
   }
   return std::nullopt;
 }

@@ -26,6 +26,8 @@ float hermite(const Keyframe& left, const Keyframe& right, float time) {
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { setKeys(std::move(keys)); }
 
 void AnimationCurve::setKeys(std::vector<Keyframe> keys) {
+  // A NaN time would break the ordering the sort and every search rely on.
+  std::erase_if(keys, [](const Keyframe& k) { return !std::isfinite(k.time); });
   std::stable_sort(keys.begin(), keys.end(), earlier);
   const auto sameTime = [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; };
   keys.erase(std::unique(keys.begin(), keys.end(), sameTime), keys.end());
@@ -47,7 +49,8 @@ AnimationCurve AnimationCurve::constant(float t0, float t1, float v) { return ea
 
 float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time) return keys_.front().value;
+  // NaN compares false with every key time: without this the search below finds no key after it.
+  if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   const auto right = std::upper_bound(keys_.begin(), keys_.end(), Keyframe{time}, earlier);
   const Keyframe& a = *(right - 1);
@@ -57,6 +60,7 @@ float AnimationCurve::evaluate(float time) const {
 }
 
 int AnimationCurve::addKey(const Keyframe& key) {
+  if (!std::isfinite(key.time)) return -1;
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, earlier);
   if (at != keys_.end() && at->time == key.time) return -1;
   const auto index = at - keys_.begin();
@@ -67,7 +71,7 @@ int AnimationCurve::addKey(const Keyframe& key) {
 int AnimationCurve::addKey(float time, float value) { return addKey(Keyframe{time, value}); }
 
 int AnimationCurve::moveKey(int index, const Keyframe& key) {
-  if (index < 0 || index >= length()) return -1;
+  if (index < 0 || index >= length() || !std::isfinite(key.time)) return -1;
   for (int i = 0; i < length(); ++i)
     if (i != index && keys_[static_cast<std::size_t>(i)].time == key.time) return -1;
   keys_.erase(keys_.begin() + index);

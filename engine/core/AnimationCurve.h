@@ -2,6 +2,10 @@
 // Keyframed float curve: cubic Hermite segments between keys sorted by time. Outside the keys the
 // curve holds the first or last value. Times and tangents are in the caller's units (usually
 // seconds, or a normalised 0..1 input); tangents are value change per unit of time.
+//
+// Key times are finite: a key with a NaN or infinite time is never stored (the constructor and
+// setKeys drop it, addKey and moveKey refuse it), so the keys always sort and every segment has a
+// finite span.
 
 #include <vector>
 
@@ -19,7 +23,8 @@ struct Keyframe {
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  // Sorts the keys by time; of several keys with the same time only the first is kept.
+  // Sorts the keys by time; of several keys with the same time only the first is kept; keys whose time
+  // is not finite are dropped.
   explicit AnimationCurve(std::vector<Keyframe> keys);
 
   // A straight line from (t0, v0) to (t1, v1); t0 == t1 gives a single key.
@@ -29,16 +34,19 @@ class AnimationCurve {
   // Value v from t0 to t1 (and, held, everywhere else).
   static AnimationCurve constant(float t0, float t1, float v);
 
-  // 0 for an empty curve, the key's value for a single key.
+  // 0 for an empty curve, the key's value for a single key. -Infinity reads as the first key's
+  // value and +Infinity as the last's; a NaN time (a value that went wrong upstream) reads as the
+  // first key's value, so it never travels on as NaN.
   float evaluate(float time) const;
 
   // Inserts in time order and returns the key's index; -1 (curve unchanged) when a key already
-  // sits at that time.
+  // sits at that time or the time is not finite.
   int addKey(const Keyframe& key);
   // A key with flat tangents.
   int addKey(float time, float value);
   // Replaces the key at `index` with `key`, re-sorting; returns its new index. Returns -1 and
-  // leaves the curve unchanged when the index is out of range or another key has that time.
+  // leaves the curve unchanged when the index is out of range, another key has that time or the time
+  // is not finite.
   int moveKey(int index, const Keyframe& key);
   // Out-of-range indices are ignored.
   void removeKey(int index);

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -90,6 +92,60 @@ int syncFolder(const std::filesystem::path& folder) {
   return err != 0 ? err : closeErr;
 }
 
+std::string timestampNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::size_t n = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return std::string(text, n);
+}
+
+// The pid in a temporary's name ".<target>.tmp-<pid>-<n>", or 0 when the name is no such temporary.
+long temporaryOwner(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  const std::size_t tag = name.rfind(".tmp-");
+  if (tag == std::string::npos || tag == 0) return 0;
+  const std::size_t dash = name.find('-', tag + 5);
+  if (dash == std::string::npos || dash == tag + 5 || dash + 1 >= name.size()) return 0;
+  auto digits = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+      if (name[i] < '0' || name[i] > '9') return false;
+    return to - from <= 9;
+  };
+  if (!digits(tag + 5, dash) || !digits(dash + 1, name.size())) return 0;
+  return std::stol(name.substr(tag + 5, dash - tag - 5));
+}
+
+// Our own pid counts as gone: at start-up nothing of ours is being written, so a temporary with our
+// pid was left by an earlier process that had the same number.
+bool ownerRunning(long pid) {
+  if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+int removeTemporariesIn(const std::filesystem::path& folder, int depth) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const auto& entry : it) {
+    const std::filesystem::path& path = entry.path();
+    std::error_code typeEc;
+    if (entry.is_directory(typeEc) && !entry.is_symlink(typeEc)) {
+      if (depth > 0) removed += removeTemporariesIn(path, depth - 1);
+      continue;
+    }
+    const long owner = temporaryOwner(path.filename().string());
+    if (owner == 0 || ownerRunning(owner) || !entry.is_regular_file(typeEc)) continue;
+    if (removeFile(path)) {
+      log::info("removed " + path.string() + ", left by an interrupted save");
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 }  // namespace
 
 bool atomicWrite(const std::filesystem::path& path, std::string_view bytes) {
@@ -169,6 +225,25 @@ bool isSafeFileName(std::string_view name) {
     if (c == '/' || c == '\\' || c == '\0') return false;
   return true;
 }
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string* why) {
+  const std::filesystem::path folder = path.parent_path();
+  const std::string stem = path.filename().string() + ".corrupt-" + timestampNow();
+  std::filesystem::path aside = folder / stem;
+  for (int n = 2; files::exists(aside) && n < 1000; ++n) aside = folder / (stem + "-" + std::to_string(n));
+  std::error_code ec;
+  if (files::exists(aside))
+    ec = std::make_error_code(std::errc::file_exists);
+  else
+    std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    if (why) *why = "cannot be moved to " + aside.string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  return aside;
+}
+
+int removeOrphanedTemporaries(const std::filesystem::path& folder) { return removeTemporariesIn(folder, 1); }
 
 bool removeFile(const std::filesystem::path& path) {
   std::error_code ec;

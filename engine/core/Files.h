@@ -31,6 +31,18 @@ std::optional<std::string> readAll(const std::filesystem::path& path,
 // '/', '\\' or NUL, no ".." anywhere, at most 255 bytes.
 bool isSafeFileName(std::string_view name);
 
+// Keeps a file the game cannot read out of the way of the next write, for inspection: renames it to
+// "<name>.corrupt-<YYYYmmdd-HHMMSS>[-n]" in the same folder (never replacing an earlier copy) and
+// returns the new path. nullopt when it cannot be renamed; the caller must then not write over it.
+// Logs nothing: the caller knows why the file is unreadable and says so once.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string* why = nullptr);
+
+// Removes the temporaries that atomicWrite leaves when the process dies mid-write (".<name>.tmp-
+// <pid>-<n>") from `folder` and its direct subfolders, except those of a process that is still
+// running (another copy of the game may be writing). Meant for start-up, before anything is written.
+// Returns how many were removed; failures are logged.
+int removeOrphanedTemporaries(const std::filesystem::path& folder);
+
 // True when nothing exists at `path` afterwards (including when nothing was there). File-system errors
 // are logged, never thrown.
 bool removeFile(const std::filesystem::path& path);

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 // libpng's simplified API keeps its setjmp/longjmp error handling inside libpng and reports failures
@@ -37,7 +39,40 @@ png_image freshImage() {
   return image;
 }
 
+std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
+  return (std::uint32_t{static_cast<std::uint8_t>(b[at])} << 24) |
+         (std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 16) |
+         (std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(b[at + 3])};
+}
+
 }  // namespace
+
+DecodeLimits DecodeLimits::exactly(int width, int height) {
+  const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+  const std::size_t h = height > 0 ? static_cast<std::size_t>(height) : 0;
+  DecodeLimits limits;
+  limits.maxDimension = std::max(width, height);
+  limits.maxPixels = w * h;
+  limits.maxBytes = 2 * 4 * w * h + std::size_t{64} * 1024;
+  limits.requiredWidth = width;
+  limits.requiredHeight = height;
+  return limits;
+}
+
+std::optional<Size> readSize(std::string_view bytes) {
+  // Signature (8 bytes), then the first chunk: length 13, type "IHDR", width, height.
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const std::uint32_t width = bigEndian32(bytes, 16);
+  const std::uint32_t height = bigEndian32(bytes, 20);
+  // The format caps each side at 2^31 - 1.
+  if (width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return std::nullopt;
+  return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool looksWhole(std::string_view bytes) {
+  return readSize(bytes).has_value() && bytes.find(kEndChunk) != std::string_view::npos;
+}
 
 std::optional<Image> decode(std::string_view bytes, const DecodeLimits& limits) {
   if (bytes.empty()) return fail("cannot decode", "no data");
@@ -53,6 +88,12 @@ std::optional<Image> decode(std::string_view bytes, const DecodeLimits& limits) 
   const std::uint64_t width = image.width;
   const std::uint64_t height = image.height;
   const auto maxSide = static_cast<std::uint64_t>(limits.maxDimension > 0 ? limits.maxDimension : 0);
+  if (limits.requiredWidth > 0 && limits.requiredHeight > 0 &&
+      (width != static_cast<std::uint64_t>(limits.requiredWidth) ||
+       height != static_cast<std::uint64_t>(limits.requiredHeight)))
+    return fail("cannot decode", std::to_string(width) + "x" + std::to_string(height) + " is not the required " +
+                                     std::to_string(limits.requiredWidth) + "x" +
+                                     std::to_string(limits.requiredHeight));
   if (width == 0 || height == 0 || width > maxSide || height > maxSide || width * height > limits.maxPixels)
     return fail("cannot decode",
                 std::to_string(width) + "x" + std::to_string(height) + " is over the size limit");

@@ -13,6 +13,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 
 namespace eng {
 namespace {
@@ -131,15 +132,6 @@ std::string encode(const Map& values) {
   return doc.dump(2, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace) + "\n";
 }
 
-std::string timestampNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::size_t n = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return std::string(text, n);
-}
-
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
@@ -147,43 +139,59 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
 bool Settings::load() {
   values_.clear();
   dirty_ = false;
+  saving_ = true;
   if (!files::exists(file_)) return true;
   std::optional<std::string> bytes = files::readAll(file_, kMaxFileBytes);
   if (!bytes) {
-    log::error("settings: cannot read " + file_.string() + "; starting with defaults");
+    keepAside("cannot be read");
     return false;
   }
+  std::string problem;
+  if (!loadFromText(*bytes, &problem)) {
+    keepAside("is corrupt (" + problem + ")");
+    return false;
+  }
+  return true;
+}
+
+bool Settings::loadFromText(std::string_view text, std::string* problem) {
+  values_.clear();
+  dirty_ = false;
   Map loaded;
-  if (std::optional<std::string> problem = decode(*bytes, loaded)) {
-    moveAside(*problem);
+  if (std::optional<std::string> wrong = decode(std::string(text), loaded)) {
+    if (problem) *problem = std::move(*wrong);
     return false;
   }
   values_ = std::move(loaded);
   return true;
 }
 
-// Keeps the bad file for inspection under a name no later load will pick up, without replacing an
-// earlier copy moved aside in the same second.
-void Settings::moveAside(const std::string& problem) {
-  const std::string stem = file_.filename().string() + ".corrupt-" + timestampNow();
-  std::filesystem::path aside = file_.parent_path() / stem;
-  for (int n = 2; files::exists(aside) && n < 1000; ++n)
-    aside = file_.parent_path() / (stem + "-" + std::to_string(n));
-  std::error_code ec;
-  if (files::exists(aside))
-    ec = std::make_error_code(std::errc::file_exists);
-  else
-    std::filesystem::rename(file_, aside, ec);
-  if (ec) {
-    log::error("settings: " + file_.string() + " is corrupt (" + problem + ") and cannot be moved to " +
-               aside.string() + ": " + ec.message() + "; starting with defaults");
+std::string Settings::toText() const { return encode(values_); }
+
+// Keeps the bad file for inspection under a name no later load will pick up. A file that cannot be
+// moved would be replaced by the first save, so the store then stops saving instead.
+void Settings::keepAside(const std::string& problem) {
+  std::string why;
+  if (std::optional<std::filesystem::path> aside = files::moveAside(file_, &why)) {
+    log::error("settings: " + file_.string() + " " + problem + "; moved it to " + aside->string() +
+               " and starting with defaults");
     return;
   }
-  log::error("settings: " + file_.string() + " is corrupt (" + problem + "); moved it to " + aside.string() +
-             " and starting with defaults");
+  // Gone between the check and the rename: there is nothing left to protect.
+  if (!files::exists(file_)) {
+    log::error("settings: " + file_.string() + " " + problem + " and is gone; starting with defaults");
+    return;
+  }
+  saving_ = false;
+  log::error("settings: " + file_.string() + " " + problem + " and " + why +
+             "; running on defaults without saving, so that file stays as it is");
 }
 
 bool Settings::save() {
+  if (!saving_) {
+    log::warning("settings: not saving " + file_.string() + ": it could not be read or moved aside");
+    return false;
+  }
   const std::string text = encode(values_);
   const std::filesystem::path parent = file_.parent_path();
   if (!parent.empty() && !files::ensureDirectory(parent)) return false;
@@ -219,6 +227,14 @@ float Settings::getFloat(std::string_view key, float def) const {
   if (it == values_.end()) return def;
   const float* v = std::get_if<float>(&it->second);
   return v ? *v : def;
+}
+
+float Settings::getFiniteFloat(std::string_view key, float def) const {
+  const float v = getFloat(key, def);
+  if (std::isfinite(v)) return v;
+  log::warning("settings: \"" + std::string(key) + "\" holds " + (std::isnan(v) ? "NaN" : "an infinity") +
+               "; using " + text::formatFloat(def));
+  return def;
 }
 
 std::string Settings::getString(std::string_view key, std::string def) const {

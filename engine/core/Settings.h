@@ -21,17 +21,29 @@ class Settings {
   const std::filesystem::path& file() const { return file_; }
 
   // Replaces the store with the file's contents. A missing file gives an empty store (true). A file
-  // that is not a store (bad JSON, wrong shape, wrong value types) is renamed to
-  // "<name>.corrupt-<YYYYmmdd-HHMMSS>[-n]" in the same folder, an error naming both paths is logged,
-  // and the store starts empty (false). A file that exists but cannot be read is left in place, logged,
-  // and the store starts empty (false).
+  // that cannot be read (too large, not a file, a read error) or is not a store (bad JSON, wrong
+  // shape, wrong value types) is renamed to "<name>.corrupt-<YYYYmmdd-HHMMSS>[-n]" in the same folder
+  // (files::moveAside), an error naming both paths is logged, and the store starts empty (false).
+  // When it cannot be moved aside it stays as it is: the store starts empty, says so, and refuses to
+  // save (see saving()) so the file is never overwritten.
   bool load();
+
+  // Replaces the store with the values in `text`, the content of a settings file; no file is touched.
+  // False, with `problem` saying what is wrong, for text that is not a store (the store is then empty).
+  bool loadFromText(std::string_view text, std::string* problem = nullptr);
+  // The text save() writes.
+  std::string toText() const;
 
   // Writes the whole store atomically (see files::atomicWrite) as pretty-printed JSON:
   // {"float": {...}, "int": {...}, "string": {...}}, keys sorted. Floats are written so they read back
   // bit for bit; NaN and infinities as the strings "NaN", "Infinity", "-Infinity". Text that is not
   // valid UTF-8 is written with U+FFFD in place of the bad bytes. Creates the parent folder if missing.
+  // Refused (false, the store stays dirty) while saving() is false.
   bool save();
+
+  // False after load() met a file it could neither read nor move aside: the game runs on defaults and
+  // keeps that file untouched until a later load() succeeds.
+  bool saving() const { return saving_; }
 
   // A key holds one type at a time; setting a value of another type replaces it. Getters return the
   // default when the key is missing or holds another type.
@@ -40,6 +52,9 @@ class Settings {
   void setString(std::string_view key, std::string_view value);
   int getInt(std::string_view key, int def = 0) const;
   float getFloat(std::string_view key, float def = 0.0f) const;
+  // For stored floats the game computes with (curve amounts, sensitivities): a NaN or infinite value
+  // gives `def`, with a warning naming the key.
+  float getFiniteFloat(std::string_view key, float def) const;
   std::string getString(std::string_view key, std::string def = "") const;
 
   bool hasKey(std::string_view key) const;
@@ -58,11 +73,13 @@ class Settings {
   using Map = std::map<std::string, Value, std::less<>>;
 
   void set(std::string_view key, Value value);
-  void moveAside(const std::string& problem);
+  // Moves the unreadable file aside, or stops saving when it cannot.
+  void keepAside(const std::string& problem);
 
   std::filesystem::path file_;
   Map values_;
   bool dirty_ = false;
+  bool saving_ = true;
 };
 
 }  // namespace eng

@@ -74,8 +74,8 @@ bool Texture2D::setPixels(const std::vector<Color>& pixels) {
 
 void Texture2D::fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
-bool Texture2D::loadImage(std::string_view pngBytes) {
-  std::optional<png::Image> image = png::decode(pngBytes);
+bool Texture2D::loadImage(std::string_view pngBytes, const png::DecodeLimits& limits) {
+  std::optional<png::Image> image = png::decode(pngBytes, limits);
   if (!image) return false;
   const std::size_t w = static_cast<std::size_t>(image->width);
   const std::size_t h = static_cast<std::size_t>(image->height);

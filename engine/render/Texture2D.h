@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Png.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -39,8 +40,9 @@ class Texture2D : public Texture {
   // Marks the pixels for upload.
   void apply() { bumpVersion(); }
 
-  // Replaces size and pixels with a decoded PNG. False (texture unchanged) for bad data.
-  bool loadImage(std::string_view pngBytes);
+  // Replaces size and pixels with a decoded PNG. False (texture unchanged) for bad data or an image
+  // outside `limits`.
+  bool loadImage(std::string_view pngBytes, const png::DecodeLimits& limits = {});
   // The pixels as a PNG file; nullopt when the texture is empty.
   std::optional<std::string> encodeToPNG() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -31,7 +32,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Time::install(&time_);
   settings_ = std::make_unique<Settings>(config_.dataDir.empty() ? std::filesystem::path()
                                                                   : config_.dataDir / "settings.json");
-  if (!config_.dataDir.empty()) settings_->load();
+  if (!config_.dataDir.empty()) {
+    // Before anything reads or writes there: temporaries of saves a crash interrupted.
+    files::removeOrphanedTemporaries(config_.dataDir);
+    settings_->load();
+  }
   scenes_ = std::make_unique<SceneManager>(*this);
 }
 

@@ -73,9 +73,10 @@ void VXAeromodelo::startCustom() {
 void VXAeromodelo::loadSensitivities() {
   const std::string& key = gameObject().name();
   eng::Settings& store = eng::settings();
-  VX_STATICS::CALIBRATION_PITCH = store.getFloat(key + "PITCH", 1);
-  VX_STATICS::CALIBRATION_ROLL = store.getFloat(key + "ROLL", 1);
-  VX_STATICS::CALIBRATION_YAW = store.getFloat(key + "YAW", 1);
+  // They multiply the stick's authority every step: a stored NaN would reach every force.
+  VX_STATICS::CALIBRATION_PITCH = store.getFiniteFloat(key + "PITCH", 1);
+  VX_STATICS::CALIBRATION_ROLL = store.getFiniteFloat(key + "ROLL", 1);
+  VX_STATICS::CALIBRATION_YAW = store.getFiniteFloat(key + "YAW", 1);
 }
 
 void VXAeromodelo::prepareTransmitter() {

@@ -107,8 +107,8 @@ void VXUIRadioInput::initRadioInput() {
     const AxisTable& a = kAxes[i];
     const AxisFields& f = kFields[i];
     axisNumbers_[i] = std::clamp(store.getInt(a.keys.axis, a.defaultAxis), 1, kMaxStoredAxis);
-    this->*f.min = usableTravel(store.getFloat(a.keys.min, 0));
-    this->*f.max = usableTravel(store.getFloat(a.keys.max, 0));
+    this->*f.min = usableTravel(store.getFiniteFloat(a.keys.min, 0));
+    this->*f.max = usableTravel(store.getFiniteFloat(a.keys.max, 0));
     this->*f.inverted = store.getInt(a.keys.inverted, 0) == 1;
   }
   joystickNumber_ = findJoystick(joystickName_, joystickIndex_);

@@ -28,7 +28,7 @@ void VXUISliderCalibration::onDestroy() {
 void VXUISliderCalibration::initCalibration(VXAeromodeloInterface& aeromodelo) {
   planeNameKey = aeromodelo.gameObject().name() + eng::text::enumName(calibrationType);
   eng::log::info("[VXUISliderCalibration|initCalibration] " + planeNameKey);
-  setValues(showOnSlider(eng::settings().getFloat(planeNameKey, kDefaultValue)));
+  setValues(showOnSlider(eng::settings().getFiniteFloat(planeNameKey, kDefaultValue)));
 }
 
 float VXUISliderCalibration::showOnSlider(float v) {

@@ -6,7 +6,10 @@
 
 void VXCustomizationOnAirplane::setCustomization() {
   const std::string name = CUSTOM_TEXTURE_NAME_PREFIX + VX_STATICS::getObjectGoodName(gameObject());
-  std::shared_ptr<eng::Texture2D> stored = VXMobileTextureIO::LoadPngFromPersistent(name);
+  // The stored paint must fit the texture it replaces.
+  std::shared_ptr<eng::Texture2D> stored =
+      originalTexture ? VXMobileTextureIO::LoadPngFromPersistent(name, originalTexture->width(), originalTexture->height())
+                      : VXMobileTextureIO::LoadPngFromPersistent(name);
   if (stored) customTexture = stored;
   setTextureConfig(stored ? stored : originalTexture);
 }

@@ -61,18 +61,17 @@ void VXUIControllerConfig::initControllerConfig() {
   // The pitch, roll and yaw defaults are the statics' present values, so a panel initialised later
   // in the same run starts from what an earlier one set.
   const std::array<float, 4> amounts{
-      prefs.getFloat(expoKey(kThrottle), VX_STATICS::exponentialThrottleDefault),
-      prefs.getFloat(expoKey(kPitch), VX_STATICS::exponentialPitch),
-      prefs.getFloat(expoKey(kRoll), VX_STATICS::exponentialRoll),
-      prefs.getFloat(expoKey(kYaw), VX_STATICS::exponentialYaw),
+      prefs.getFiniteFloat(expoKey(kThrottle), VX_STATICS::exponentialThrottleDefault),
+      prefs.getFiniteFloat(expoKey(kPitch), VX_STATICS::exponentialPitch),
+      prefs.getFiniteFloat(expoKey(kRoll), VX_STATICS::exponentialRoll),
+      prefs.getFiniteFloat(expoKey(kYaw), VX_STATICS::exponentialYaw),
   };
   for (int i = 0; i < 4; ++i) {
     if (eng::Slider* slider = at(lstExposSliders, i)) slider->setValue(amounts[static_cast<std::size_t>(i)]);
     exponentialChange(i);
   }
-  const int mode = prefs.getInt("JOYSTICK_MODE", kDefaultMode);
-  VX_STATICS::JOYSTICK_MODE_SELECTED = static_cast<JOYSTICK_MODE>(mode);
-  selectMode(mode);
+  VX_STATICS::JOYSTICK_MODE_SELECTED = VX_STATICS::storedJoystickMode();
+  selectMode(static_cast<int>(VX_STATICS::JOYSTICK_MODE_SELECTED));
   started = true;
 }
 

@@ -50,6 +50,7 @@ class VXUIControllerConfig : public eng::Behaviour {
   // Slider `index` changed: its curve, its stored key and (for 0..3) its static follow.
   void exponentialChange(int index);
   // Stores and selects a mode; outside 1..4 the labels, markers and the sticks' spring-back stay.
+  // The buttons pass 1..4 and the initialisation the checked stored mode.
   void selectMode(int mode);
 
   std::string typeName() const override { return "VXUIControllerConfig"; }

@@ -8,8 +8,7 @@
 
 void VXUIMenuModeButton::start() {
   VX_STATICS::checkGameVirgin();
-  VX_STATICS::JOYSTICK_MODE_SELECTED =
-      static_cast<JOYSTICK_MODE>(eng::settings().getInt("JOYSTICK_MODE", VXUIControllerConfig::kDefaultMode));
+  VX_STATICS::JOYSTICK_MODE_SELECTED = VX_STATICS::storedJoystickMode();
   updateGraphics();
 }
 

@@ -22,8 +22,7 @@ void VXUIMobileRadioInputManager::start() {
 }
 
 void VXUIMobileRadioInputManager::UpdateJoystickMode() {
-  const int mode = eng::settings().getInt("JOYSTICK_MODE", 2);
-  VX_STATICS::JOYSTICK_MODE_SELECTED = static_cast<JOYSTICK_MODE>(mode);
+  VX_STATICS::JOYSTICK_MODE_SELECTED = VX_STATICS::storedJoystickMode();
   Joystick3DDisplay* left = joystickLeft.get();
   Joystick3DDisplay* right = joystickRight.get();
   switch (VX_STATICS::JOYSTICK_MODE_SELECTED) {

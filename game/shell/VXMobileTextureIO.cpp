@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Png.h"
 #include "engine/core/TextFormat.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +28,24 @@ std::string joined(const fs::path& folder, std::string_view name) {
   // Without a folder (an engine that keeps no files) there is no path, rather than one in the
   // working folder.
   return folder.empty() ? std::string() : (folder / file).string();
+}
+
+// An earlier file that is no whole PNG is what the player would lose to this save: keep it aside.
+// False when it is there and cannot be moved, so the caller must not write.
+bool keepUnreadablePaint(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  const std::optional<std::string> old = eng::files::readAll(path);
+  if (old && eng::png::looksWhole(*old)) return true;
+  std::string why;
+  if (std::optional<fs::path> aside = eng::files::moveAside(path, &why)) {
+    eng::log::error("[VXMobileTextureIO|SavePng] " + path + " was no picture the game can read; moved it to " +
+                    aside->string());
+    return true;
+  }
+  eng::log::error("[VXMobileTextureIO|SavePng] " + path + " is no picture the game can read and " + why +
+                  "; kept it and saved nothing");
+  return false;
 }
 
 }  // namespace
@@ -60,6 +81,7 @@ bool VXMobileTextureIO::SavePng(std::string_view png, std::string_view name) {
       eng::log::error("Sem permissão para salvar o arquivo: " + path);
       return false;
     }
+    if (!keepUnreadablePaint(path)) return false;
     if (!eng::files::atomicWrite(path, png)) {
       eng::log::error("Erro de IO ao salvar PNG: " + path);
       return false;
@@ -72,6 +94,16 @@ bool VXMobileTextureIO::SavePng(std::string_view png, std::string_view name) {
 }
 
 std::shared_ptr<eng::Texture2D> VXMobileTextureIO::LoadPngFromPersistent(std::string_view name) {
+  return loadPersistent(name, std::nullopt);
+}
+
+std::shared_ptr<eng::Texture2D> VXMobileTextureIO::LoadPngFromPersistent(std::string_view name, int width,
+                                                                         int height) {
+  return loadPersistent(name, eng::png::Size{width, height});
+}
+
+std::shared_ptr<eng::Texture2D> VXMobileTextureIO::loadPersistent(std::string_view name,
+                                                                  std::optional<eng::png::Size> required) {
   if (blank(name)) return nullptr;
   try {
     std::string path;
@@ -90,18 +122,28 @@ std::shared_ptr<eng::Texture2D> VXMobileTextureIO::LoadPngFromPersistent(std::st
       return nullptr;
     }
     if (bytes->empty()) return nullptr;
-    return decode(*bytes);
+    if (!required) return decode(*bytes);
+    // Judged from the header, before a pixel is decoded: a small file can claim a huge picture.
+    const std::optional<eng::png::Size> size = eng::png::readSize(*bytes);
+    if (size && (size->width != required->width || size->height != required->height)) {
+      eng::log::error("[VXMobileTextureIO|LoadPngFromPersistent] " + path + " is " + std::to_string(size->width) +
+                      "x" + std::to_string(size->height) + ", not the paint's " + std::to_string(required->width) +
+                      "x" + std::to_string(required->height) + "; left in place and not used");
+      return nullptr;
+    }
+    return decode(*bytes, eng::png::DecodeLimits::exactly(required->width, required->height));
   } catch (const std::exception& e) {
     eng::log::error(std::string("Erro inesperado em LoadPngFromPersistent: ") + e.what());
     return nullptr;
   }
 }
 
-std::shared_ptr<eng::Texture2D> VXMobileTextureIO::decode(std::string_view bytes) {
+std::shared_ptr<eng::Texture2D> VXMobileTextureIO::decode(std::string_view bytes,
+                                                         const eng::png::DecodeLimits& limits) {
   try {
     auto texture = std::make_shared<eng::Texture2D>(2, 2);
     texture->setName("texturaCustom");
-    if (!texture->loadImage(bytes)) return nullptr;
+    if (!texture->loadImage(bytes, limits)) return nullptr;
     return texture;
   } catch (const std::exception& e) {
     eng::log::error(std::string("Erro ao criar textura: ") + e.what());

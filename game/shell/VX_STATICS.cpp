@@ -4,6 +4,8 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/scene/Engine.h"
+#include "engine/core/Log.h"
+#include "game/shell/JoystickModeInfo.h"
 #include "game/shell/SplitOnCaps.h"
 #include "game/shell/VXDeviceLocale.h"
 #include "game/shell/VXMessageOutsideASMDEF.h"
@@ -36,10 +38,7 @@ bool VX_STATICS::checkGameVirgin() {
       prefs.setInt("JOY_VIRGEM", 1);
       prefs.setInt("JOYSTICK_MODE", GetRCMode());
     }
-    int stored = prefs.getInt("JOYSTICK_MODE", 2);
-    // A stored mode outside 1..4 would be no member of the enum: read it as the default.
-    if (stored < 1 || stored > 4) stored = 2;
-    JOYSTICK_MODE_SELECTED = static_cast<JOYSTICK_MODE>(stored);
+    JOYSTICK_MODE_SELECTED = storedJoystickMode();
     prefs.setInt("ShowRC", 1);
   }
   prefs.setInt("GAME_VIRGIN", 6969);
@@ -83,21 +82,20 @@ std::string VX_STATICS::GetDeviceCountryCode() {
 }
 
 int VX_STATICS::GetMode(std::string_view countryCode) {
-  const std::string country = eng::text::toUpperInvariant(countryCode);
-  int result = 2;
   auto asset = eng::resources().loadText("JOYSTICK_MODE_INFO");
-  if (!asset) return result;
-  for (const std::string& raw : eng::text::split(asset->text, '\n')) {
-    std::string line = eng::text::trim(raw);
-    if (line.empty() || line.find('=') == std::string::npos) continue;
-    std::vector<std::string> parts = eng::text::split(line, '=');
-    if (parts.size() != 2) continue;
-    if (eng::text::toUpperInvariant(eng::text::trim(parts[0])) != country) continue;
-    std::optional<int> mode = eng::text::parseInt(eng::text::trim(parts[1]));
-    if (!mode) continue;
-    result = (*mode >= 1 && *mode <= 4) ? *mode : 2;
-  }
-  return result;
+  return asset ? joystickModeFromInfo(asset->text, countryCode) : 2;
+}
+
+VX_STATICS::JOYSTICK_MODE VX_STATICS::joystickModeOrDefault(int mode) {
+  return mode >= 1 && mode <= 4 ? static_cast<JOYSTICK_MODE>(mode) : JOYSTICK_MODE::MODE_2;
+}
+
+VX_STATICS::JOYSTICK_MODE VX_STATICS::storedJoystickMode() {
+  const int stored = eng::settings().getInt("JOYSTICK_MODE", 2);
+  if (stored < 1 || stored > 4)
+    eng::log::warning("[VX_STATICS|storedJoystickMode] stored JOYSTICK_MODE " + std::to_string(stored) +
+                      " is no stick mode; using 2");
+  return joystickModeOrDefault(stored);
 }
 
 VX_STATICS::DEVICE VX_STATICS::getDevice() { return deviceAnswer(); }

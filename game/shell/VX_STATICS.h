@@ -228,6 +228,12 @@ struct VX_STATICS {
   // The stick mode "JOYSTICK_MODE_INFO" gives the country, 1..4; 2 by default.
   static int GetMode(std::string_view countryCode);
   static DEVICE getDevice();
+  // The stored "JOYSTICK_MODE" (default 2) as a stick mode; a number outside 1..4 reads as 2, with a
+  // warning. Every reader of the stored mode goes through this, so the statics never hold a value
+  // that is no member (which leaves every stick mapping switch without a case).
+  static JOYSTICK_MODE storedJoystickMode();
+  // `mode` when it is 1..4, else MODE_2.
+  static JOYSTICK_MODE joystickModeOrDefault(int mode);
   static bool checkIfGameSceneCameFromMenu(SCENES lastScene);
   static bool checkLastScene(SCENES lastScene);
   static std::string getObjectGoodName(const eng::GameObject& object);

@@ -194,13 +194,20 @@ std::string GamesService::formatFlightTime(std::int64_t seconds) {
 
 void GamesService::loadStore() {
   boards_.clear();
+  storeWritable_ = true;
   if (storeFile_.empty() || !eng::files::exists(storeFile_)) return;
   const auto text = eng::files::readAll(storeFile_);
-  if (!text) return;
-  // A damaged file costs the stored boards, never the run.
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (!doc.is_object() || !doc.contains("leaderboards") || !doc["leaderboards"].is_object()) {
-    eng::log::warning("[GamesService] ignoring unreadable " + storeFile_.string());
+    // A damaged file costs the stored boards, never the run; it is kept aside, not overwritten.
+    std::string why;
+    if (const auto aside = eng::files::moveAside(storeFile_, &why)) {
+      eng::log::warning("[GamesService] ignoring unreadable " + storeFile_.string() + "; moved it to " + aside->string());
+    } else {
+      storeWritable_ = false;
+      eng::log::warning("[GamesService] ignoring unreadable " + storeFile_.string() + ", which " + why +
+                        "; scores stay in memory this run");
+    }
     return;
   }
   for (const auto& [id, entries] : doc["leaderboards"].items()) {
@@ -219,7 +226,7 @@ void GamesService::loadStore() {
 }
 
 void GamesService::saveStore() const {
-  if (storeFile_.empty()) return;
+  if (storeFile_.empty() || !storeWritable_) return;
   nlohmann::json boards = nlohmann::json::object();
   for (const auto& [id, entries] : boards_) {
     nlohmann::json list = nlohmann::json::array();

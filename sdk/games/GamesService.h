@@ -114,6 +114,7 @@ class GamesService : public eng::EngineSystem {
   std::vector<std::string> shownScreens_;
   std::map<std::string, std::vector<StoredScore>> boards_;
   std::filesystem::path storeFile_;
+  bool storeWritable_ = true;  // false: the file could be neither read nor moved aside
 };
 
 }  // namespace sdk::games

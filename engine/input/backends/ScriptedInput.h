@@ -16,9 +16,11 @@
 //   9    quit                          the run ends after this frame
 //
 // A command runs in the first frame whose unscaled time has reached its time. Anything the parser can
-// check is checked before the run (a pointer moved or released while not down is an error); what only
-// the running game can tell (no UI element of that name, no such controller) is reported to the input
-// system as a failure, which makes the run exit non-zero.
+// check is checked before the run (a pointer moved or released while not down is an error, axis and
+// stick values lie in -1..1); what only the running game can tell (no UI element of that name, no such
+// controller) is reported to the input system as a failure, which makes the run exit non-zero. A
+// script is a regular file of at most kMaxScriptBytes; messages quote at most kMaxQuotedBytes of a
+// bad word.
 
 #include <cstddef>
 #include <filesystem>
@@ -62,10 +64,19 @@ class ScriptedInput : public InputBackend {
     bool ok() const { return error.empty(); }
   };
 
+  // Far more than any hand-written or recorded session needs.
+  static constexpr std::size_t kMaxScriptBytes = std::size_t{4} * 1024 * 1024;
+  static constexpr std::size_t kMaxQuotedBytes = 40;
+
   // `fileName` only names the source in messages.
   static ParseResult parse(std::string_view text, std::string_view fileName);
-  // Reads and parses a file; a file that cannot be read gives "<file>: cannot read the file".
+  // Reads and parses a file. Refused with "<file>: <why>" when it cannot be read, is no regular file
+  // (a folder, a device, a pipe) or is larger than kMaxScriptBytes.
   static ParseResult parseFile(const std::filesystem::path& path);
+
+  // A word of the script in single quotes for a message: at most kMaxQuotedBytes of it (cut at a
+  // character boundary and marked "..."), control characters shown as '?'.
+  static std::string quote(std::string_view word);
 
   ScriptedInput(std::vector<Command> commands, std::string fileName);
 

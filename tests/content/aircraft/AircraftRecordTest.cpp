@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -90,8 +91,8 @@ TEST(AircraftRecordTest, RejectsBadRecordsNamingRecordAndField) {
     const char* fragment;
   };
   const Case cases[] = {
-      {"missing field", [](json& r) { r.erase("lengthM"); }, "missing field lengthM"},
-      {"missing nested field", [](json& r) { r["wing"].erase("planform"); }, "missing field wing.planform"},
+      {"missing field", [](json& r) { r.erase("lengthM"); }, "field lengthM is missing"},
+      {"missing nested field", [](json& r) { r["wing"].erase("planform"); }, "field wing.planform is missing"},
       {"text for a number", [](json& r) { r["massKg"] = "heavy"; }, "massKg must be a number"},
       {"unknown archetype", [](json& r) { r["archetype"] = "zeppelin"; }, "archetype is \"zeppelin\""},
       {"unknown marking", [](json& r) { r["markings"] = "pirate"; }, "markings"},
@@ -120,6 +121,33 @@ TEST(AircraftRecordTest, RejectsBadRecordsNamingRecordAndField) {
   EXPECT_EQ(errorOf([&] { content::parseAircraftTable(tableOf(goodRecord()), "t.json"); }), "");
 }
 
+// One bad record used to drop the whole catalogue, and the game ran on with no aircraft.
+TEST(AircraftRecordTest, TheCatalogueLeavesOutOnlyTheBadRecords) {
+  auto named = [](const char* key) {
+    json r = goodRecord();
+    r["key"] = key;
+    return r;
+  };
+  json heavy = named("beta");
+  heavy["massKg"] = "heavy";
+  json far = named("delta");
+  far["wing"]["count"] = 9;
+  const json table = {{"version", 1},
+                      {"aircraft", json::array({named("alpha"), heavy, named("gamma"), named("alpha"), far, 7})}};
+  const content::AircraftCatalogue catalogue = content::readAircraftCatalogue(table.dump(), "aircraft.json");
+  ASSERT_EQ(catalogue.records.size(), 2u);
+  EXPECT_EQ(catalogue.records[0].key, "alpha");
+  EXPECT_EQ(catalogue.records[1].key, "gamma");
+  EXPECT_EQ(catalogue.problems, (std::vector<std::string>{
+                                    "aircraft.json: record 1 (\"beta\"): field massKg must be a number",
+                                    "aircraft.json: record 3 (\"alpha\"): field key repeats an earlier record",
+                                    "aircraft.json: record 4 (\"delta\"): field wing.count is 9, outside 1 to 3",
+                                    "aircraft.json: record 5: must be an object",
+                                }));
+  // The strict reader of tools and tests stops at the first of them.
+  EXPECT_EQ(errorOf([&] { content::parseAircraftTable(table.dump(), "aircraft.json"); }), catalogue.problems.front());
+}
+
 TEST(AircraftRecordTest, RejectsBadFiles) {
   const json twice = {{"version", 1}, {"aircraft", json::array({goodRecord(), goodRecord()})}};
   struct Case {
@@ -134,7 +162,7 @@ TEST(AircraftRecordTest, RejectsBadFiles) {
       {"no version", R"({"aircraft": []})", "format version missing"},
       {"no list", R"({"version": 1, "aircraft": {}})", "\"aircraft\" must be an array"},
       {"record not an object", R"({"version": 1, "aircraft": [3]})", "record 0"},
-      {"repeated key", twice.dump(), "record 1 (\"testplane\"): key repeats"},
+      {"repeated key", twice.dump(), "record 1 (\"testplane\"): field key repeats"},
   };
   for (const Case& c : cases) {
     const std::string error = errorOf([&] { content::parseAircraftTable(c.text, "t.json"); });

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Math.h"
 
 namespace eng {
 namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(AnimationCurveTest, EmptyAndSingleKey) {
   EXPECT_EQ(AnimationCurve().evaluate(3.0f), 0.0f);
@@ -79,6 +83,39 @@ TEST(AnimationCurveTest, KeysStaySortedThroughEdits) {
   ASSERT_EQ(unsorted.length(), 2);
   EXPECT_EQ(unsorted[0].time, 1.0f);
   EXPECT_EQ(unsorted[1].value, 1.0f);
+}
+
+// A NaN time compares false with every key; the search for its segment used to run off the end of
+// the keys (a NaN airspeed reached the lift curve this way).
+TEST(AnimationCurveTest, NonFiniteTimesReadAsTheCurvesEnds) {
+  const AnimationCurve curve({Keyframe{0.0f, 1.0f}, Keyframe{0.5f, 4.0f}, Keyframe{1.0f, 2.0f}});
+  struct Case {
+    float time;
+    float value;
+  };
+  const Case cases[] = {{kNaN, 1.0f}, {-kNaN, 1.0f}, {-math::kInfinity, 1.0f}, {math::kInfinity, 2.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    EXPECT_EQ(curve.evaluate(c.time), c.value);
+  }
+  EXPECT_EQ(AnimationCurve().evaluate(kNaN), 0.0f);
+  EXPECT_EQ(AnimationCurve({Keyframe{3.0f, 7.0f}}).evaluate(kNaN), 7.0f);
+}
+
+TEST(AnimationCurveTest, KeysWithNonFiniteTimesAreNeverStored) {
+  const AnimationCurve built({Keyframe{kNaN, 9.0f}, Keyframe{1.0f, 2.0f}, Keyframe{math::kInfinity, 9.0f},
+                              Keyframe{0.0f, 1.0f}, Keyframe{-math::kInfinity, 9.0f}});
+  ASSERT_EQ(built.length(), 2);
+  EXPECT_EQ(built[0].time, 0.0f);
+  EXPECT_EQ(built[1].time, 1.0f);
+  EXPECT_NEAR(built.evaluate(0.5f), 1.5f, 1e-6f);
+
+  AnimationCurve edited = built;
+  EXPECT_EQ(edited.addKey(kNaN, 5.0f), -1);
+  EXPECT_EQ(edited.addKey(math::kInfinity, 5.0f), -1);
+  EXPECT_EQ(edited.moveKey(0, Keyframe{kNaN, 5.0f}), -1);
+  ASSERT_EQ(edited.length(), 2);
+  EXPECT_EQ(edited[0].time, 0.0f);
 }
 
 }  // namespace

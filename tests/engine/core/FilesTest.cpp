@@ -1,7 +1,10 @@
 #include "engine/core/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,6 +151,62 @@ TEST_F(FilesTest, ExistsAndEnsureDirectory) {
   EXPECT_FALSE(files::ensureDirectory(tmp_ / "plain"));
   EXPECT_FALSE(files::ensureDirectory(tmp_ / "plain" / "sub"));
   EXPECT_TRUE(log_.contains(eng::log::Level::Error, (tmp_ / "plain").string()));
+}
+
+TEST_F(FilesTest, MoveAsideKeepsTheFileUnderAFreshName) {
+  writeFile(tmp_ / "settings.json", "first");
+  const auto first = files::moveAside(tmp_ / "settings.json");
+  ASSERT_TRUE(first);
+  writeFile(tmp_ / "settings.json", "second");
+  const auto second = files::moveAside(tmp_ / "settings.json");
+  ASSERT_TRUE(second);
+  EXPECT_NE(*first, *second);
+  EXPECT_EQ(first->parent_path(), tmp_.path());
+  EXPECT_EQ(first->filename().string().rfind("settings.json.corrupt-", 0), 0u);
+  EXPECT_EQ(readFile(*first), "first");
+  EXPECT_EQ(readFile(*second), "second");
+  EXPECT_FALSE(fs::exists(tmp_ / "settings.json"));
+
+  std::string why;
+  EXPECT_FALSE(files::moveAside(tmp_ / "never-there", &why));
+  EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+}
+
+// A process killed inside atomicWrite leaves its temporary; the next start clears those whose writer
+// is gone and leaves alone those of a writer still running, and every other file.
+TEST_F(FilesTest, RemovesOrphanedTemporariesOfInterruptedSaves) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string self = std::to_string(::getpid());
+  const std::string running = std::to_string(::getppid());
+  fs::create_directories(tmp_ / "cache" / "deeper");
+  const std::vector<std::string> orphans = {
+      ".settings.json.tmp-" + dead + "-0",
+      ".settings.json.tmp-" + self + "-3",
+      "cache/.BACKFILL_ICON_IMAGE_URL.png.tmp-" + dead + "-12",
+  };
+  const std::vector<std::string> kept = {
+      ".settings.json.tmp-" + running + "-1",
+      "settings.json",
+      ".hidden",
+      "custom_votec351.png",
+      "notes.tmp-" + dead + "-2",
+      ".odd.tmp-12ab-1",
+      ".odd.tmp-" + dead + "-",
+      "cache/deeper/.settings.json.tmp-" + dead + "-4",
+  };
+  for (const auto& name : orphans) writeFile(tmp_ / name, "partial");
+  for (const auto& name : kept) writeFile(tmp_ / name, "x");
+  fs::create_directory(tmp_ / (".folder.tmp-" + dead + "-5"));
+
+  EXPECT_EQ(files::removeOrphanedTemporaries(tmp_.path()), 3);
+  for (const auto& name : orphans) EXPECT_FALSE(fs::exists(tmp_ / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(tmp_ / name)) << name;
+  EXPECT_TRUE(fs::exists(tmp_ / (".folder.tmp-" + dead + "-5"))) << "only files are removed";
+  EXPECT_EQ(files::removeOrphanedTemporaries(tmp_ / "missing"), 0);
 }
 
 }  // namespace

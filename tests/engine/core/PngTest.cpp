@@ -212,6 +212,58 @@ TEST(PngTest, DefaultLimitsRejectHugeHeadersBeforeAllocating) {
   EXPECT_TRUE(eng::png::decode(withClaimedSize(tiny, 1, 1))) << "the CRC fix-up itself is right";
 }
 
+// A file that must fit a texture of one size (the paint) is refused from its header when it claims
+// any other: an 8192 x 8192 paint of a few hundred kilobytes used to decode to gigabytes.
+TEST(PngTest, ExactLimitsAcceptOnlyTheirSize) {
+  const DecodeLimits paint = DecodeLimits::exactly(64, 32);
+  const std::string fits = *eng::png::encode(noise(64, 32, 3));  // noise barely compresses
+  const std::string tiny = *eng::png::encode(noise(1, 1, 2));
+  struct Case {
+    const char* what;
+    std::string png;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"the size itself", fits, true},
+      {"claims 8192 x 8192", withClaimedSize(tiny, 8192, 8192), false},
+      {"claims 64 x 64", withClaimedSize(tiny, 64, 64), false},
+      {"claims 32 x 64", withClaimedSize(tiny, 32, 64), false},
+      {"smaller", *eng::png::encode(noise(16, 8, 4)), false},
+      {"the size, padded far beyond its pixels", fits + std::string(2 * 4 * 64 * 32 + 65536, '\0'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::log::Capture log;
+    const auto decoded = eng::png::decode(c.png, paint);
+    EXPECT_EQ(decoded.has_value(), c.accepted);
+    EXPECT_EQ(log.count(eng::log::Level::Warning), c.accepted ? 0 : 1);
+    if (decoded) {
+      EXPECT_EQ(decoded->rgba.size(), 64u * 32u * 4u);
+    }
+  }
+  eng::log::Capture log;
+  EXPECT_FALSE(eng::png::decode(withClaimedSize(tiny, 8192, 8192), paint));
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "8192x8192 is not the required 64x32"));
+}
+
+TEST(PngTest, ReadSizeTakesTheHeadersWordForIt) {
+  const std::string png = *eng::png::encode(noise(5, 3, 1));
+  const auto size = eng::png::readSize(png);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 5);
+  EXPECT_EQ(size->height, 3);
+  const auto claimed = eng::png::readSize(withClaimedSize(png, 8192, 4096));
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->width, 8192);
+  EXPECT_EQ(claimed->height, 4096);
+  const std::string bad[] = {"", "not a png", png.substr(0, 23), "\x89PNG\r\n\x1a\n" + std::string(16, 'x'),
+                             withClaimedSize(png, 0x80000000u, 1)};
+  for (const std::string& b : bad) {
+    SCOPED_TRACE(b.size());
+    EXPECT_FALSE(eng::png::readSize(b));
+  }
+}
+
 TEST(PngTest, EncodeRejectsInconsistentImages) {
   Image shortBuffer = noise(3, 3, 1);
   shortBuffer.rgba.pop_back();

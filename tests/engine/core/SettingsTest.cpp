@@ -21,11 +21,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "tests/support/FrozenFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using balsa::test::FrozenFolder;
 using balsa::test::readFile;
 using balsa::test::TempDir;
 using balsa::test::writeFile;
@@ -223,6 +225,77 @@ TEST_F(SettingsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// A file the store cannot read at all (too large to be ours, or no file) must not be lost either:
+// the first save used to replace it.
+TEST_F(SettingsTest, UnreadableFileIsMovedAsideBeforeTheFirstSave) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"over 64 MB", [](const fs::path& p) {
+         writeFile(p, "{}");
+         fs::resize_file(p, std::uintmax_t{64} * 1024 * 1024 + 1);
+       }},
+      {"a folder", [](const fs::path& p) {
+         fs::create_directory(p);
+         writeFile(p / "inside", "kept");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path path = dir / "settings.json";
+    c.make(path);
+    Settings s(path);
+    log_.clear();
+    EXPECT_FALSE(s.load());
+    EXPECT_TRUE(s.saving());
+    const auto copies = corruptCopiesIn(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(log_.contains(eng::log::Level::Error, copies[0].string()));
+    s.setInt("x", 1);
+    ASSERT_TRUE(s.save());
+    Settings back(path);
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back.getInt("x"), 1);
+    if (fs::is_directory(copies[0]))
+      EXPECT_EQ(readFile(copies[0] / "inside"), "kept");
+    else
+      EXPECT_EQ(fs::file_size(copies[0]), std::uintmax_t{64} * 1024 * 1024 + 1);
+  }
+}
+
+// When the bad file cannot be renamed, the store runs on defaults and never writes over it, even once
+// writing has become possible again.
+TEST_F(SettingsTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
+  const std::string contents[] = {"not json {", "{\"float\": {\"Expo0\": 1e300}}"};
+  for (const std::string& bytes : contents) {
+    SCOPED_TRACE(bytes);
+    TempDir dir;
+    const fs::path path = dir / "settings.json";
+    writeFile(path, bytes);
+    Settings s(path);
+    {
+      FrozenFolder frozen(dir.path());
+      if (!frozen.frozen()) GTEST_SKIP() << "cannot make a folder refuse renames here";
+      log_.clear();
+      EXPECT_FALSE(s.load());
+      EXPECT_TRUE(log_.contains(eng::log::Level::Error, "without saving"));
+    }
+    EXPECT_FALSE(s.saving());
+    s.setInt("x", 1);
+    EXPECT_FALSE(s.save());
+    EXPECT_TRUE(s.dirty());
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_TRUE(corruptCopiesIn(dir.path()).empty());
+    // A later load that works lifts the guard.
+    writeFile(path, "{}");
+    ASSERT_TRUE(s.load());
+    EXPECT_TRUE(s.saving());
+  }
+}
+
 TEST_F(SettingsTest, EachCorruptFileGetsItsOwnName) {
   for (int i = 0; i < 3; ++i) {
     writeFile(file(), "garbage " + std::to_string(i));
@@ -249,6 +322,26 @@ TEST_F(SettingsTest, AcceptsMissingSectionsAndWholeNumbersAsFloats) {
   EXPECT_TRUE(s.load());
   EXPECT_EQ(s.size(), 0u);
   EXPECT_TRUE(corruptCopiesIn(tmp_.path()).empty());
+}
+
+TEST_F(SettingsTest, FiniteFloatReadsNonFiniteValuesAsTheDefault) {
+  writeFile(file(), "{\"float\": {\"nan\": \"NaN\", \"inf\": \"Infinity\", \"minf\": \"-Infinity\", "
+                    "\"ok\": 0.25}, \"int\": {\"whole\": 3}}");
+  Settings s(file());
+  ASSERT_TRUE(s.load());
+  struct Case {
+    const char* key;
+    float expected;
+    bool warned;
+  };
+  const Case cases[] = {{"nan", 0.5f, true}, {"inf", 0.5f, true}, {"minf", 0.5f, true},
+                        {"ok", 0.25f, false}, {"absent", 0.5f, false}, {"whole", 0.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    log_.clear();
+    EXPECT_EQ(s.getFiniteFloat(c.key, 0.5f), c.expected);
+    EXPECT_EQ(log_.contains(eng::log::Level::Warning, c.key), c.warned);
+  }
 }
 
 TEST_F(SettingsTest, SaveCreatesTheParentFolder) {

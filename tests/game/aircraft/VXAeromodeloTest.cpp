@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,6 +381,20 @@ TEST_F(RcAircraftTest, TheStartOfFlightLoadsSensitivitiesAndSetsTheHud) {
   EXPECT_EQ(VX_STATICS::FLAP_MAX, 2);
   EXPECT_TRUE(VX_STATICS::GEAR_DOWN);
   EXPECT_FALSE(VX_STATICS::SUPRESS_AIRCRAFT_AUDIO);
+}
+
+// The sensitivities multiply the sticks' authority every step; a stored NaN or infinity reads as 1.
+TEST_F(RcAircraftTest, StoredSensitivitiesThatAreNotFiniteReadAsOne) {
+  engine.settings().setFloat("votec351PITCH", std::numeric_limits<float>::quiet_NaN());
+  engine.settings().setFloat("votec351ROLL", std::numeric_limits<float>::infinity());
+  engine.settings().setFloat("votec351YAW", 0.5f);
+  eng::log::Capture log;
+  build();
+  engine.frame(0.25);
+  EXPECT_FLOAT_EQ(VX_STATICS::CALIBRATION_PITCH, 1);
+  EXPECT_FLOAT_EQ(VX_STATICS::CALIBRATION_ROLL, 1);
+  EXPECT_FLOAT_EQ(VX_STATICS::CALIBRATION_YAW, 0.5f);
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "votec351PITCH"));
 }
 
 TEST_F(RcAircraftTest, TheSmokeSwitchActsOnTheNextFrameOnlyWhenItChanges) {

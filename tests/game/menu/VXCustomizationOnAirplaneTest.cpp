@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/VXMobileTextureIO.h"
@@ -53,13 +54,29 @@ TEST_F(CustomizationOnAirplaneTest, WithoutAStoredPaintTheFuselageShowsTheOrigin
 }
 
 TEST_F(CustomizationOnAirplaneTest, AStoredPaintUnderTheKeyIsLoadedAndShown) {
-  eng::Texture2D picture(8, 8);
+  eng::Texture2D picture(4, 4);  // the original texture's size
   picture.fill({200, 10, 10, 255});
   ASSERT_TRUE(VXMobileTextureIO::SavePng(*picture.encodeToPNG(), "custom_votec351"));
   paint->setCustomization();
   ASSERT_NE(paint->customTexture, nullptr);
-  EXPECT_EQ(paint->customTexture->width(), 8);
+  EXPECT_EQ(paint->customTexture->width(), 4);
+  EXPECT_EQ(paint->customTexture->getPixel32(1, 1).r, 200);
   EXPECT_EQ(fuselage(1).sharedMaterial()->getTexture("_BaseMap"), paint->customTexture);
+}
+
+// A paint of another size than the texture it would replace is refused from its header (an 8192 x
+// 8192 file of a few hundred kilobytes used to take gigabytes and a minute), logged, and kept.
+TEST_F(CustomizationOnAirplaneTest, AStoredPaintOfAnotherSizeIsRefusedAndKept) {
+  eng::Texture2D picture(8, 8);
+  ASSERT_TRUE(VXMobileTextureIO::SavePng(*picture.encodeToPNG(), "custom_votec351"));
+  const auto file = dir.path() / "custom_votec351.png";
+  const std::string bytes = balsa::test::readFile(file);
+  eng::log::Capture log;
+  paint->setCustomization();
+  EXPECT_EQ(paint->customTexture, nullptr);
+  EXPECT_EQ(fuselage(0).sharedMaterial()->getTexture("_BaseMap"), paint->originalTexture);
+  EXPECT_TRUE(log.contains(eng::log::Level::Error, "8x8, not the paint's 4x4"));
+  EXPECT_EQ(balsa::test::readFile(file), bytes);
 }
 
 TEST_F(CustomizationOnAirplaneTest, AnEmptyFuselageListChangesNothing) {

@@ -161,15 +161,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, Joystick3DDisplayTouchModeTest,
                            return "Mode" + std::to_string(info.param.mode);
                          });
 
-TEST_F(Joystick3DDisplayTouchTest, AStoredModeOutsideOneToFourStartsBothCentredAndKeepsTheSpringBack) {
+// A stored number that is no mode reads as mode 2; it used to leave both sticks centred and springing
+// back, with no throttle.
+TEST_F(Joystick3DDisplayTouchTest, AStoredModeOutsideOneToFourFliesAsModeTwo) {
   startPair(7);
-  expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0, 0});
+  EXPECT_EQ(VX_STATICS::JOYSTICK_MODE_SELECTED, JOYSTICK_MODE::MODE_2);
+  expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0, -1});
   expectVec(VX_STATICS::INPUT_MOBILE_RIGHT, {0, 0});
-  EXPECT_TRUE(left.display->backToZeroUpDown);
+  EXPECT_FALSE(left.display->backToZeroUpDown);
   EXPECT_TRUE(right.display->backToZeroUpDown);
   down(1, at(left, 0.3f, 0.3f));
   up(1, at(left, 0.3f, 0.3f));
-  expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0, 0});
+  expectVec(VX_STATICS::INPUT_MOBILE_LEFT, {0, 0.3f}, 1e-3f);  // the throttle holds where released
 }
 
 TEST_F(Joystick3DDisplayTouchTest, TheTouchAreaIsTakenOnceBeforeTheFirstFrame) {

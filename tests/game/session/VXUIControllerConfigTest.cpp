@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,6 +100,36 @@ TEST_F(VXUIControllerConfigTest, StoredValuesLoadOnceIntoSlidersCurvesAndStatics
   p.config->initControllerConfig();
   EXPECT_FLOAT_EQ(p.sliders[1]->value(), 0.2f);
   EXPECT_EQ(VX_STATICS::JOYSTICK_MODE_SELECTED, JOYSTICK_MODE::MODE_3);
+}
+
+// Stored values the input module computes with every frame: a NaN amount used to travel on to the
+// flight model (and, through the lift curve, read past its keys); a number that is no mode left the
+// sticks without a mapping.
+TEST_F(VXUIControllerConfigTest, StoredValuesOutOfRangeLoadAsTheDefaults) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  store().setFloat("Expo0", nan);
+  store().setFloat("Expo1", inf);
+  store().setFloat("Expo2", -inf);
+  store().setFloat("Expo3", 0.4f);
+  store().setInt("JOYSTICK_MODE", 99);
+  eng::log::Capture log;
+  Panel p = buildPanel(makeCanvas());
+  p.config->initControllerConfig();
+  const std::array<float, 4> expected{0.5f, 0, 0, 0.4f};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(statics()[i], expected[i]);
+    EXPECT_FLOAT_EQ(p.curves[i]->midY, expected[i]);
+    EXPECT_FLOAT_EQ(store().getFloat("Expo" + std::to_string(i), -1), expected[i]);
+  }
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "\"Expo0\" holds NaN"));
+  EXPECT_TRUE(log.contains(eng::log::Level::Warning, "\"Expo1\" holds an infinity"));
+  EXPECT_EQ(VX_STATICS::JOYSTICK_MODE_SELECTED, JOYSTICK_MODE::MODE_2);
+  EXPECT_EQ(store().getInt("JOYSTICK_MODE", 0), 2);
+  EXPECT_EQ(p.left[0]->text(), "Throttle Up");
+  EXPECT_TRUE(p.markers[1]->activeSelf());
+  EXPECT_EQ(p.title->text(), "Exponential Curve (Mode 2)");
 }
 
 TEST_F(VXUIControllerConfigTest, MissingPitchRollAndYawKeysReadThePresentStatics) {

@@ -39,6 +39,20 @@ TEST_F(VXUIMenuModeButtonTest, StartLoadsTheStoredModeIntoTheLabelAndThePanel) {
   EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
+// A stored number that is no mode used to reach the label and the statics as it was.
+TEST_F(VXUIMenuModeButtonTest, AStoredModeOutsideOneToFourShowsModeTwo) {
+  for (int stored : {0, 99, -7}) {
+    SCOPED_TRACE(stored);
+    engine.settings().setInt("GAME_VIRGIN", 6969);
+    engine.settings().setInt("JOYSTICK_MODE", stored);
+    VX_STATICS::JOYSTICK_MODE_SELECTED = JOYSTICK_MODE::MODE_4;
+    makeButton();  // a fresh button and panel each time; the earlier ones have started already
+    frame();
+    EXPECT_EQ(label->text(), "MODE 2");
+    EXPECT_EQ(VX_STATICS::JOYSTICK_MODE_SELECTED, JOYSTICK_MODE::MODE_2);
+  }
+}
+
 TEST_F(VXUIMenuModeButtonTest, AFirstRunMarksTheGameAndStoresAMode) {
   makeButton();
   frame();

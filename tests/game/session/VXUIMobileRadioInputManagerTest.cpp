@@ -29,12 +29,15 @@ TEST_F(VXUIMobileRadioInputManagerTest, StartConfiguresThePairForTheStoredModeAn
 TEST_F(VXUIMobileRadioInputManagerTest, TheModeChoosesWhichVerticalAxisHolds) {
   struct Case {
     int storedMode;
+    int mode;  // what the statics hold afterwards
     bool leftVerticalHolds;
     bool rightVerticalHolds;
   };
-  // Each case follows the previous one; an unknown mode keeps what the last known one set.
+  // A stored number that is no mode reads as mode 2; cast as it was, it matched no case and left the
+  // sticks as the previous mode had set them.
   const Case cases[] = {
-      {1, false, true}, {2, true, false}, {0, true, false}, {3, false, true}, {9, false, true}, {4, true, false},
+      {1, 1, false, true}, {2, 2, true, false}, {3, 3, false, true}, {0, 2, true, false},
+      {3, 3, false, true}, {99, 2, true, false}, {1, 1, false, true}, {-7, 2, true, false}, {4, 4, true, false},
   };
   makeCanvas();
   VXUIMobileRadioInputManager& manager = makePair();
@@ -43,7 +46,7 @@ TEST_F(VXUIMobileRadioInputManagerTest, TheModeChoosesWhichVerticalAxisHolds) {
     SCOPED_TRACE(c.storedMode);
     engine.settings().setInt("JOYSTICK_MODE", c.storedMode);
     manager.UpdateJoystickMode();
-    EXPECT_EQ(static_cast<int>(VX_STATICS::JOYSTICK_MODE_SELECTED), c.storedMode);
+    EXPECT_EQ(static_cast<int>(VX_STATICS::JOYSTICK_MODE_SELECTED), c.mode);
     EXPECT_EQ(left.display->backToZeroUpDown, !c.leftVerticalHolds);
     EXPECT_EQ(right.display->backToZeroUpDown, !c.rightVerticalHolds);
     EXPECT_TRUE(left.display->backToZeroLeftRight);

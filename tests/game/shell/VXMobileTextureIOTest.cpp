@@ -114,6 +114,49 @@ TEST_F(TextureIOTest, LoadOfNothingOrNoImageGivesNullWithoutAnError) {
   EXPECT_EQ(log.count(eng::log::Level::Error), 0);
 }
 
+// The paint shop's load takes the paint texture's size: that size only is decoded; any other is
+// refused from the header with a logged reason, and the file stays where it is.
+TEST_F(TextureIOTest, LoadForASizeRefusesOtherSizesAndKeepsTheFile) {
+  ASSERT_TRUE(VXMobileTextureIO::SavePng(png(16, 8, 120), "custom_votec351"));
+  const std::string bytes = balsa::test::readFile(persistent("custom_votec351.png"));
+  const auto fits = VXMobileTextureIO::LoadPngFromPersistent("custom_votec351", 16, 8);
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->name(), "texturaCustom");
+  EXPECT_EQ(fits->getPixel32(3, 3).r, 120);
+  const std::pair<int, int> others[] = {{8, 16}, {512, 512}, {16, 16}};
+  for (auto [w, h] : others) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    eng::log::Capture log;
+    EXPECT_EQ(VXMobileTextureIO::LoadPngFromPersistent("custom_votec351", w, h), nullptr);
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, "16x8, not the paint's " + std::to_string(w) + "x" + std::to_string(h)));
+    EXPECT_EQ(balsa::test::readFile(persistent("custom_votec351.png")), bytes);
+  }
+  EXPECT_EQ(VXMobileTextureIO::LoadPngFromPersistent("never_saved", 16, 8), nullptr);
+}
+
+// A file the game cannot read as a picture is not overwritten unseen: the save moves it aside first.
+TEST_F(TextureIOTest, SaveMovesAFileThatIsNoPictureAside) {
+  const std::string whole = png(4, 4, 1);
+  const std::string olds[] = {"this is not a picture", whole.substr(0, whole.size() - 6), std::string()};
+  for (const std::string& old : olds) {
+    SCOPED_TRACE(old.size());
+    fs::remove_all(engine.config().dataDir);
+    fs::create_directories(engine.config().dataDir);
+    balsa::test::writeFile(persistent("paint.png"), old);
+    eng::log::Capture log;
+    ASSERT_TRUE(VXMobileTextureIO::SavePng(png(2, 2, 50), "paint"));
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, "moved it to"));
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(engine.config().dataDir))
+      if (e.path().filename().string().rfind("paint.png.corrupt-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(balsa::test::readFile(aside[0]), old);
+    const auto saved = VXMobileTextureIO::LoadPngFromPersistent("paint");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getPixel32(0, 0).r, 50);
+  }
+}
+
 TEST_F(TextureIOTest, DeleteTellsWhetherAFileWasThere) {
   ASSERT_TRUE(VXMobileTextureIO::SavePng(png(2, 2, 1), "paint"));
   EXPECT_TRUE(VXMobileTextureIO::DeletePng("paint"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -138,6 +141,32 @@ TEST_F(StaticsTest, StoredModeOutsideOneToFourReadsAsTwo) {
   engine.settings().setInt("JOYSTICK_MODE", 9);
   VX_STATICS::checkGameVirgin();
   EXPECT_EQ(VX_STATICS::JOYSTICK_MODE_SELECTED, VX_STATICS::JOYSTICK_MODE::MODE_2);
+}
+
+// The one reader of the stored mode that the sticks, the mode panel and the menu's mode button share.
+TEST_F(StaticsTest, StoredJoystickModeIsAlwaysAMember) {
+  struct Case {
+    std::optional<int> stored;
+    JOYSTICK_MODE mode;
+    bool warned;
+  };
+  const Case cases[] = {
+      {std::nullopt, JOYSTICK_MODE::MODE_2, false}, {1, JOYSTICK_MODE::MODE_1, false},
+      {3, JOYSTICK_MODE::MODE_3, false},            {4, JOYSTICK_MODE::MODE_4, false},
+      {0, JOYSTICK_MODE::MODE_2, true},             {5, JOYSTICK_MODE::MODE_2, true},
+      {99, JOYSTICK_MODE::MODE_2, true},            {-7, JOYSTICK_MODE::MODE_2, true},
+      {INT_MIN, JOYSTICK_MODE::MODE_2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
+    if (c.stored)
+      engine.settings().setInt("JOYSTICK_MODE", *c.stored);
+    else
+      engine.settings().deleteKey("JOYSTICK_MODE");
+    eng::log::Capture log;
+    EXPECT_EQ(VX_STATICS::storedJoystickMode(), c.mode);
+    EXPECT_EQ(log.count(eng::log::Level::Warning), c.warned ? 1 : 0);
+  }
 }
 
 TEST_F(StaticsTest, NoCountryGivesModeTwoWithoutReadingTheText) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -160,6 +162,25 @@ TEST_F(GamesServiceTest, BoardsSurviveARestartAndADamagedFileIsIgnored) {
   eng::log::Capture log;
   EXPECT_TRUE(service().storedScores("board-1").empty());
   EXPECT_TRUE(log.contains(eng::log::Level::Warning, "games_service.json"));
+}
+
+// The damaged file is not lost to the next report: it is moved aside before the new one is written.
+TEST_F(GamesServiceTest, ADamagedFileIsKeptAsideBeforeTheNextWrite) {
+  engine.reset();
+  const std::string damaged = "{\"leaderboards\": [not json";
+  balsa::test::writeFile(dir / "games_service.json", damaged);
+  engine = std::make_unique<eng::Engine>(config(dir));
+  signIn();
+  ASSERT_TRUE(report(99));
+  std::vector<std::filesystem::path> aside;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    if (e.path().filename().string().rfind("games_service.json.corrupt-", 0) == 0) aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(balsa::test::readFile(aside[0]), damaged);
+  engine.reset();
+  engine = std::make_unique<eng::Engine>(config(dir));
+  ASSERT_EQ(service().storedScores("board-1").size(), 1u);
+  EXPECT_EQ(service().storedScores("board-1")[0].value, 99);
 }
 
 TEST_F(GamesServiceTest, WithoutADataFolderNothingIsWritten) {

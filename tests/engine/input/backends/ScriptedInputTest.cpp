@@ -1,7 +1,9 @@
 #include "engine/input/backends/ScriptedInput.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -57,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"0 joystick add", "run.input:1: expected `<seconds> joystick add|remove"},
                       Malformed{"0 click", "run.input:1: expected `<seconds> click <object-name>`"},
                       Malformed{"0 stick middle 0 0", "run.input:1: the stick is left or right"},
+                      Malformed{"0 stick left 1.5 0", "run.input:1: stick x 1.5 is outside -1..1"},
+                      Malformed{"0 stick right 0 -2", "run.input:1: stick y -2 is outside -1..1"},
+                      Malformed{"0 stick right 0 nan", "run.input:1: stick y 'nan' is not a number"},
                       Malformed{"0 quit now", "run.input:1: expected `<seconds> quit`"},
                       Malformed{"5", "run.input:1: expected `<seconds> <command> <args>`"}));
 
@@ -86,6 +91,52 @@ TEST(ScriptedInputTest, ParsesEveryCommandWithNamesKeepingTheirBlanks) {
   EXPECT_EQ(r.commands[6].side, eng::StickSide::Right);
   EXPECT_EQ(r.commands[8].type, ScriptedInput::CommandType::Quit);
   EXPECT_EQ(r.commands[8].line, 10);
+}
+
+// A hostile or mistaken word is quoted by a short prefix only, so one long line cannot flood the
+// message, and the cut never splits a character.
+TEST(ScriptedInputTest, MessagesQuoteAShortPrefixOfABadWord) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"0 " + std::string(100000, 'a'), "'" + std::string(40, 'a') + "...'"},
+      {std::string(5000, '9') + "x key W down", "'" + std::string(40, '9') + "...'"},
+      {"0 key " + std::string(39, 'b') + "\xC3\xA9zzz down", "'" + std::string(39, 'b') + "...'"},
+      {"0 bad\x01\x1B[2J", "'bad??[2J'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    const ScriptedInput::ParseResult r = ScriptedInput::parse(c.text, "run.input");
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error.find(c.quoted), std::string::npos) << r.error;
+    EXPECT_LT(r.error.size(), 200u);
+  }
+}
+
+// A folder used to run as an empty script and /dev/zero to read until the process died.
+TEST(ScriptedInputTest, OnlyARegularFileOfBoundedSizeIsRead) {
+  balsa::test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  balsa::test::writeFile(dir / "huge.input", "0 quit\n");
+  std::filesystem::resize_file(dir / "huge.input", ScriptedInput::kMaxScriptBytes + 1);
+  struct Case {
+    std::filesystem::path path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {dir.path(), "is a folder, not a script file"},
+      {"/dev/zero", "is not a regular file"},
+      {dir / "pipe", "is not a regular file"},
+      {dir / "huge.input", "is larger than a script may be (4194304 bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const ScriptedInput::ParseResult r = ScriptedInput::parseFile(c.path);
+    EXPECT_EQ(r.error, c.path.string() + ": " + c.error);
+    EXPECT_TRUE(r.commands.empty());
+  }
 }
 
 TEST(ScriptedInputTest, AnUnreadableFileIsNamed) {
