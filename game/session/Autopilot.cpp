@@ -37,47 +37,61 @@ using eng::math::clamp;
 using eng::math::kDeg2Rad;
 using eng::math::kRad2Deg;
 
+// ---- measuring ----
 constexpr float kMinimumSpeed = 3;        // world units per second, below which course and path are the nose's
 constexpr float kAirborneHeight = 1.5f;   // above the ground, with no wheel on it
 constexpr float kFreeHeight = 8;          // the take-off ends here
-constexpr float kLookAheadSeconds = 3;    // for ground ahead
+constexpr float kUnknownLiftOff = 20;     // world units per second, taken for the lift-off speed before it is seen
+
+// ---- the path: climb and sink ----
 constexpr float kHeightSeconds = 3;       // a height is taken up within about this long
+constexpr float kLookAheadSeconds = 3;    // of flight: ground ahead this near is climbed over
 constexpr float kPathGain = 2.0f;         // wanted turn of the path per radian of path-angle error, 1/s
 constexpr float kMaxPathTurn = 0.5f;      // radians per second, up or down
+constexpr float kPlanClimbShare = 0.7f;   // of the steepest climb: what a route is planned to climb or sink at
+constexpr float kHeightSlack = 3;         // world units of height the routes need not make good
+
+// ---- the path: turns ----
+constexpr float kHeldPitchRate = 0.75f;   // of full elevator: what a level turn may use at the bank limit
+constexpr float kPlanBankMargin = 4;      // degrees under the bank limit: the turns the routes are planned with
+constexpr float kMinimumRadius = 15;      // world units, whatever the model
 constexpr float kTightShare = 0.6f;       // a route at the tightest turn is flown when this much shorter
 constexpr float kArcOverdrive = 1.2f;     // a planned turn is flown this much tighter, to make up the roll into it
 constexpr float kRollOutAngle = 0.35f;    // radians: the last of a planned turn is flown ever more gently
-constexpr float kPursuitGain = 0.5f;      // on the final: turn rate per radian off the target, 1/s
-constexpr float kNavigationGain = 3.0f;   // on the final: turn rate per unit of the line of sight's turn
-constexpr float kPlanBankMargin = 4;      // degrees under the bank limit: the turns the routes are planned with
-constexpr float kHeldPitchRate = 0.75f;   // of full elevator: what a level turn may use at the bank limit
 constexpr float kPathOffBanking = 5;      // degrees off the path wanted, from which the bank is cut ...
 constexpr float kPathOffLevel = 20;       // ... down to kLevelledShare of its limit this much further off
 constexpr float kLevelledShare = 0.3f;
-constexpr float kLowHeightShare = 0.6f;   // of the minimum height: close to the ground
-constexpr float kLowBankLimit = 20;       // degrees, close to the ground
-constexpr float kSlowBankLimit = 25;      // degrees, while slow
-constexpr float kSlowSpeed = 1.15f;       // of the lift-off speed: slow
-constexpr float kMinimumRadius = 15;      // world units, whatever the model
-constexpr float kCircuitReach = 70;       // a circuit corner this near counts as reached
-constexpr float kLineUpDistance = 25;     // world units: the line along an opening's axis is never shorter
-constexpr float kFairSlant = 35;          // degrees: an opening is crossed no more slanted than this
-constexpr float kJoinAngle = 45;          // degrees: the steepest a course closes on the line in to an opening
-constexpr float kJoinCourse = 60;         // degrees off that line at most, to close on it
-constexpr float kJoinShare = 0.5f;        // of the way left to the opening: the line is closed on within it
-constexpr float kLineGain = 1.2f;         // on the line in: turn rate per radian off the course wanted, 1/s
-constexpr float kLineCloseSeconds = 2.5f; // on the line in: the course closes on it in about this long at most
-constexpr float kEntrySeconds = 2.5f;     // of flight along the line in, from where a route joins it ...
-constexpr float kNearEntrySeconds = 1.2f; // ... or, when that is much shorter, this
-constexpr float kSwitchShare = 0.75f;     // another way in is taken when this much shorter
+constexpr float kLowHeightShare = 0.6f;   // of the minimum height: close to the ground, where ...
+constexpr float kLowBankLimit = 20;       // ... the bank stays under this many degrees
+constexpr float kSlowSpeed = 1.15f;       // of the lift-off speed: slow, where ...
+constexpr float kSlowBankLimit = 25;      // ... the bank stays under this many degrees
+
+// ---- the last seconds before a target ----
 constexpr float kFinalOff = 12;           // degrees off the course at most, to be steered at
-constexpr float kLastMoment = 0.4f;      // seconds before a target: the steering at it fades out over as long
-constexpr float kBehind = 100;
-constexpr float kPlanClimbShare = 0.7f;   // of the steepest climb: what a route is planned to climb or sink at
-constexpr float kSteepShare = 0.6f;       // of the room planned: a final left with less goes round again
-constexpr float kHeightSlack = 3;         // world units of height a target may be missed by and still be hit            // degrees off the course: a target passed
+constexpr float kPursuitGain = 0.5f;      // turn rate per radian off the target, 1/s
+constexpr float kNavigationGain = 3.0f;   // turn rate per unit of the line of sight's turn
+constexpr float kLastMoment = 0.4f;       // seconds before the target: the steering fades out over as long
+constexpr float kBehind = 100;            // degrees off the course: a target passed
+constexpr float kSteepShare = 0.6f;       // of the room to climb or sink: a final left with less goes round again
+
+// ---- the line in to a ring or an arch ----
+constexpr float kFairSlant = 35;          // degrees: an opening is crossed no more slanted than this
+constexpr float kJoinCourse = 60;         // degrees off the line at most, to close on it
+constexpr float kJoinShare = 0.5f;        // of the way left to the opening: the line is closed on within it
+constexpr float kJoinAngle = 45;          // degrees: the steepest a course closes on the line
+constexpr float kLineGain = 1.2f;         // turn rate per radian off the course wanted, 1/s
+constexpr float kLineCloseSeconds = 2.5f; // the course closes on the line in about this long at most
+constexpr float kLineCloseLeast = 25;     // world units: ... and never more steeply than over this
+constexpr float kNearEntrySeconds = 1.2f; // a route joins the line this close when much shorter than far out
+constexpr float kSwitchShare = 0.75f;     // another way in is taken when this much shorter
+
+// ---- going round ----
 constexpr float kCircledOut = 720;        // degrees turned on routes to one target before that pass counts missed
 constexpr float kStraightOnSeconds = 3;   // then flown straight on
+constexpr float kHomeShare = 0.8f;        // of the home radius: far out, the pilot comes back this near
+constexpr float kWeakSignal = 0.5f;       // radio signal strength at which the pilot comes back too
+constexpr float kCircuitReach = 70;       // a circuit corner this near counts as reached
+
 constexpr int kFinger = 9;                // the finger id of the pilot's chat taps
 
 // Ground, runway and buildings, as the aircraft's own ground rules name them; every layer when the
@@ -166,7 +180,7 @@ void Autopilot::update() {
     return;
   }
   if (aircraft != aircraft_.get()) reset(*aircraft);
-  fly(measure(*aircraft, dt), dt);
+  fly(measure(*aircraft), dt);
   writeSticks();
 }
 
@@ -184,11 +198,12 @@ void Autopilot::reset(VXAeromodelo& aircraft) {
   leg_ = Leg::Route;
   circled_ = straightOn_ = 0;
   lastCourse_ = runway_;
+  comingHome_ = false;
   circuitCorner_ = 0;
   powerIntegral_ = 0.6f;
 }
 
-Autopilot::Measured Autopilot::measure(const VXAeromodelo& aircraft, float) {
+Autopilot::Measured Autopilot::measure(const VXAeromodelo& aircraft) {
   Measured m;
   const eng::Transform& t = aircraft.transform();
   const auto* body = aircraft.getComponent<eng::Rigidbody>();
@@ -232,6 +247,7 @@ void Autopilot::fly(const Measured& m, float dt) {
     }
     phase_ = Phase::Circuit;
   }
+  if (comingHome(m, dt)) return;
   if (VXMissionTrigger* target = nextTarget(m)) {
     phase_ = Phase::Target;
     if (circledOut(m, dt)) return;
@@ -258,6 +274,22 @@ bool Autopilot::circledOut(const Measured& m, float dt) {
   straightOn_ -= dt;
   Demand d;
   d.pathAngle = pathAngleFor(m, std::max(m.position.y, m.ground + settings.cruiseHeight), kHeightSeconds * m.speed);
+  steer(m, d, dt);
+  return true;
+}
+
+// Out of the radio's good reach (far from the pilot, or the signal fading): back toward the pilot
+// until well inside it, whatever the mission wants.
+bool Autopilot::comingHome(const Measured& m, float dt) {
+  const float distance = horizontalDistance(m.position, home());
+  if (distance > settings.homeRadius || VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH < kWeakSignal) comingHome_ = true;
+  if (distance < kHomeShare * settings.homeRadius && VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH >= kWeakSignal)
+    comingHome_ = false;
+  if (!comingHome_) return false;
+  const Vector3 to = home();
+  Demand d;
+  d.turnRate = alongRoute(m, planned(m, [&](float r) { return AutopilotRoute::toPoint(pose(m), flat(to), r); }));
+  d.pathAngle = pathAngleFor(m, m.ground + settings.cruiseHeight, distance);
   steer(m, d, dt);
   return true;
 }
@@ -368,7 +400,7 @@ Autopilot::Demand Autopilot::toOpening(const Measured& m, const VXMissionTrigger
   const float v = std::max(m.speed, kMinimumSpeed);
   // Routes join the line in at one of two distances before the opening: a few seconds out, or close
   // in when that is much shorter.
-  const float entries[] = {std::max(kEntrySeconds * v, 2 * radius), std::max(kNearEntrySeconds * v, radius)};
+  const float entries[] = {std::max(settings.entrySeconds * v, 2 * radius), std::max(kNearEntrySeconds * v, radius)};
   // Where the aircraft is against a line through the centre on `heading` (degrees): how far before
   // the opening (negative past it), how far right of the line, and whether it can close on the line
   // in the distance left.
@@ -440,7 +472,7 @@ Autopilot::Demand Autopilot::toOpening(const Measured& m, const VXMissionTrigger
     d = atPoint(m, centre);
   } else if (leg_ == Leg::Line) {
     const Place p = placeOn(lineHeading_);
-    const float within = clamp(kJoinShare * p.toGo, kLineUpDistance, kLineCloseSeconds * v);
+    const float within = clamp(kJoinShare * p.toGo, kLineCloseLeast, kLineCloseSeconds * v);
     const float course = lineHeading_ + clamp(std::atan2(-p.across, within) * kRad2Deg, -kJoinAngle, kJoinAngle);
     d.turnRate = kLineGain * eng::math::deltaAngle(m.course, course) * kDeg2Rad;
     d.pathAngle = pathAngleFor(m, centre.y, p.toGo);
@@ -558,10 +590,12 @@ float Autopilot::turnRadius(const Measured& m) const {
 // The speed at which the elevator just holds a level turn at the steepest bank: slower, the turns are
 // no tighter but slower; faster, the bank limit widens them. Never less than a margin over the
 // lift-off speed.
+float Autopilot::liftOffSpeed() const { return liftOffSpeed_ > 0 ? liftOffSpeed_ : kUnknownLiftOff; }
+
 float Autopilot::cruiseSpeed() const {
   const float steepest = settings.maxBank * kDeg2Rad;
   const float best = std::sqrt(std::tan(steepest) * std::sin(steepest) * gravity() / (kHeldPitchRate * loops_.pitchRatePerSpeed()));
-  return std::max(best, settings.cruiseSpeedFactor * (liftOffSpeed_ > 0 ? liftOffSpeed_ : 20));
+  return std::max(best, settings.cruiseSpeedFactor * liftOffSpeed());
 }
 
 AutopilotRoute::Pose Autopilot::pose(const Measured& m) const { return {flat(m.position), m.course * kDeg2Rad}; }
@@ -580,7 +614,7 @@ Vector3 Autopilot::home() const {
 void Autopilot::steer(const Measured& m, Demand d, float dt) {
   const float v = std::max(m.speed, kMinimumSpeed);
   const float g = gravity();
-  const bool slow = m.speed < kSlowSpeed * (liftOffSpeed_ > 0 ? liftOffSpeed_ : 20);
+  const bool slow = m.speed < kSlowSpeed * liftOffSpeed();
 
   // Vertical: never lower than the ground allows (nor than the ground ahead), never climbing slow.
   float pathAngle = clamp(d.pathAngle, -settings.maxClimb, settings.maxClimb);

@@ -7,18 +7,24 @@
 // It flies as an RC pilot does with a model whose path follows its nose: it banks into a turn and
 // pulls the elevator to carry the nose round, the bank chosen for the turn it wants (a level turn at
 // bank b turns at g·tan(b)/v) and never steeper than the elevator can hold at that speed. What it needs
-// to know of the model it measures in flight: the speed it lifts off at (it cruises at a margin over
-// it) and how fast the model rolls and pitches for a stick deflection (AutopilotLoops). From those it
-// knows its turn's radius, and plans each way to a target as turns of that radius and straight lines
-// (AutopilotRoute): to a balloon the shortest such way, to a ring or an arch a way that ends lined up
-// on the opening's axis a few seconds before it, or straight in when the line of sight already
-// crosses the opening at a fair angle. The last seconds before a target it steers at it directly,
-// leading the line of sight's turn, in both the horizontal and the vertical. It holds a safe height
-// above the ground (and the ground ahead) except on the way into a low opening, keeps within reach
-// of the pilot's radio, and circles the field when there is nothing to fly to.
+// to know of the model it measures in flight: the speed it lifts off at, and how fast the model rolls
+// and pitches for a stick deflection (AutopilotLoops). From those it knows the speed at which it turns
+// best (where the elevator just holds the steepest bank; never slow), its turn's radius, and plans
+// each way to a target as turns of that radius and straight lines (AutopilotRoute), long enough to
+// climb or sink to the target's height on the way:
+// - to a balloon, the shortest such way;
+// - to a ring or an arch, onto a line through the opening at a fair slant to its axis (either way
+//   through): at once when there is room to close on the line before the opening, else by a route
+//   that joins the line a few seconds out;
+// - the last seconds before a target, steered at it directly, leading the line of sight's turn in the
+//   horizontal and the vertical.
+// It holds a safe height above the ground (and the ground ahead) except on the way into a low
+// opening, comes back toward the pilot at the edge of the radio's reach, and flies a circuit of the
+// field when there is nothing to fly to.
 //
 // Balloons count in any order, so it takes the one it can reach soonest; rings and arches are taken
-// in the order the mission placed them. A target missed a few times waits until the others are done.
+// in the order the mission placed them. A target missed a few times waits until the others are done,
+// and one it keeps going round without ever lining up on counts as missed.
 // A chat line that waits for a tap is tapped, through the input system, once it has been shown for a
 // moment.
 //
@@ -49,10 +55,10 @@ class Autopilot : public eng::Behaviour {
     float maxBank = 65;           // never steeper, whatever the elevator could hold
     float maxClimb = 14;          // flight-path angle, either way
     float climbOut = 10;          // flight-path angle after the take-off, up to the minimum height
-    float homeRadius = 700;       // from the pilot on the field: well inside the radio's reach and the map
+    float homeRadius = 1000;      // from the pilot on the field: well inside the radio's reach and the map
     float rotatePitch = 10;       // the take-off's nose-up attitude
     float rotateAfter = 2.5f;     // seconds of take-off run before the nose comes up
-    float lineUpSeconds = 1.0f;   // of flight along an opening's axis before it
+    float entrySeconds = 2.5f;    // of flight on the line in to an opening, from where a route joins it
     float finalSeconds = 3;       // before a target: steered at directly from here
     float circuitRadius = 260;    // of the square flown round the field without targets
     float cruiseSpeedFactor = 1.4f;  // the least speed held, times the speed at lift-off
@@ -100,7 +106,7 @@ class Autopilot : public eng::Behaviour {
   enum class Leg { Route, Line, Final };
 
   void reset(VXAeromodelo& aircraft);
-  Measured measure(const VXAeromodelo& aircraft, float dt);
+  Measured measure(const VXAeromodelo& aircraft);
   void fly(const Measured& m, float dt);
   void takeOff(const Measured& m, float dt);
 
@@ -113,6 +119,8 @@ class Autopilot : public eng::Behaviour {
   void missed();
   // True while the aircraft flies straight on after going round a target too long (see the .cpp).
   bool circledOut(const Measured& m, float dt);
+  // True while the aircraft flies back toward the pilot from the edge of the radio's reach.
+  bool comingHome(const Measured& m, float dt);
 
   // The turn rate that flies the first part of `route`.
   float alongRoute(const Measured& m, const AutopilotRoute& route) const;
@@ -128,6 +136,7 @@ class Autopilot : public eng::Behaviour {
   AutopilotRoute planned(const Measured& m, const std::function<AutopilotRoute(float)>& plan) const;
   // Of the turns the pilot plans at the present speed, world units.
   float turnRadius(const Measured& m) const;
+  float liftOffSpeed() const;
   float cruiseSpeed() const;
   AutopilotRoute::Pose pose(const Measured& m) const;
   eng::Vector3 home() const;
@@ -157,6 +166,7 @@ class Autopilot : public eng::Behaviour {
   float circled_ = 0;        // degrees turned on routes to the present target
   float lastCourse_ = 0;     // degrees
   float straightOn_ = 0;     // seconds left of flying straight on
+  bool comingHome_ = false;
   int circuitCorner_ = 0;
 
   float powerIntegral_ = 0.6f;  // engine power the speed hold has settled on, 0..1

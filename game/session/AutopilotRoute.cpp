@@ -112,7 +112,14 @@ float AutopilotRoute::headingOf(Vector2 v) { return v.sqrMagnitude() > 0 ? std::
 
 Route AutopilotRoute::toPoint(const Pose& from, Vector2 point, float radius, float atLeast) {
   if (!(radius > 0)) return {};
-  Route r = pick({turnThenStraight(from, point, radius, 1), turnThenStraight(from, point, radius, -1)}, atLeast);
+  const Route right = turnThenStraight(from, point, radius, 1), left = turnThenStraight(from, point, radius, -1);
+  // Each also once more round its circle: the way to lose or gain height over a point close ahead.
+  const auto roundOnce = [radius](Route r) {
+    r.firstAngle += kTwoPi;
+    r.length += kTwoPi * radius;
+    return r;
+  };
+  Route r = pick({right, left, roundOnce(right), roundOnce(left)}, atLeast);
   r.radius = radius;
   return r;
 }

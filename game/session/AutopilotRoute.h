@@ -21,7 +21,7 @@ struct AutopilotRoute {
   bool valid = false;      // false: no such route (the radius is not positive, or the point lies inside
                            // every circle the aircraft could turn on)
   int firstTurn = 0;       // +1 right, -1 left
-  float firstAngle = 0;    // radians turned before the straight, 0..2π
+  float firstAngle = 0;    // radians turned before the straight, 0..4π (once more round, to climb)
   eng::Vector2 straightFrom, straightTo;
   int secondTurn = 0;      // 0 when the route ends on the straight
   float secondAngle = 0;   // radians, 0..2π
@@ -30,8 +30,8 @@ struct AutopilotRoute {
 
   // To `point`, ending on whatever heading the straight gives: the shorter of a turn toward it and one
   // the other way round. A point inside the circle of the turn toward it cannot be reached that way.
-  // With `atLeast`, the shortest route of at least that length, or else the longest (the height to
-  // climb on the way may need a longer way round).
+  // With `atLeast`, the shortest route of at least that length, going once more round the circle if
+  // need be, or else the longest (the height to climb on the way may need a longer way round).
   static AutopilotRoute toPoint(const Pose& from, eng::Vector2 point, float radius, float atLeast = 0);
   // To `to.position`, ending on `to.heading`: the shortest of the four turn-straight-turn routes (with
   // `atLeast`, as above).
