@@ -72,7 +72,8 @@ constexpr float kPursuitGain = 0.5f;      // turn rate per radian off the target
 constexpr float kNavigationGain = 3.0f;   // turn rate per unit of the line of sight's turn
 constexpr float kLastMoment = 0.4f;       // seconds before the target: the steering fades out over as long
 constexpr float kBehind = 100;            // degrees off the course: a target passed
-constexpr float kSteepShare = 0.6f;       // of the room to climb or sink: a final left with less goes round again
+constexpr float kMakeShare = 0.8f;        // of the room to climb or sink: what a target is flown at with ...
+constexpr float kSteepShare = 0.6f;       // ... and what a final left with less goes round again for
 
 // ---- the line in to a ring or an arch ----
 constexpr float kFairSlant = 35;          // degrees: an opening is crossed no more slanted than this
@@ -369,7 +370,7 @@ Autopilot::Demand Autopilot::toBalloon(const Measured& m, const Vector3& centre)
     return toBalloon(m, centre);
   }
   const float room = climbRoom(m, centre.y);
-  if (leg_ == Leg::Route && distance < finalRange && off < kFinalOff && distance >= room) leg_ = Leg::Final;
+  if (leg_ == Leg::Route && distance < finalRange && off < kFinalOff && distance >= kMakeShare * room) leg_ = Leg::Final;
   if (leg_ == Leg::Final && off > 2 * kFinalOff && distance > m.speed) leg_ = Leg::Route;
   if (leg_ == Leg::Final && distance < kSteepShare * room) {
     // Too steep to make from here: round again, with room to climb or sink on the way.
@@ -418,7 +419,7 @@ Autopilot::Demand Autopilot::toOpening(const Measured& m, const VXMissionTrigger
     // Where the turn onto the line's heading leaves the aircraft: it drifts on the way.
     const float across = p.across + (course >= 0 ? 1.0f : -1.0f) * radius * (1 - std::cos(course));
     const float toGo = p.toGo - radius * std::sin(std::abs(course));
-    p.canJoin = p.courseOff < kJoinCourse && toGo > std::max(room, std::abs(across) / kJoinShare + v);
+    p.canJoin = p.courseOff < kJoinCourse && toGo > std::max(kMakeShare * room, std::abs(across) / kJoinShare + v);
     return p;
   };
 
