@@ -2,7 +2,9 @@
 # (optional), then balsa with ARGS (one string). Checks the exit status (EXPECT_STATUS, default 0),
 # that the output matches each regular expression of EXPECT_OUTPUT (a list, in order of appearance when
 # EXPECT_IN_ORDER is set), that the saved settings match EXPECT_SETTINGS (optional), and, when
-# TELEMETRY names the --telemetry file, that it holds the session header and at least MIN_ROWS rows.
+# TELEMETRY names the --telemetry file, that it holds the session header and at least MIN_ROWS rows;
+# with TELEMETRY_STEPS (a list of mission step names), also that the rows pass through those steps in
+# that order and that no fixed step (0.02 s) between the first row and the last is missing.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 if(DEFINED SETTINGS)
@@ -47,5 +49,31 @@ if(DEFINED TELEMETRY)
   endif()
   if(count LESS MIN_ROWS)
     message(FATAL_ERROR "the telemetry holds ${count} lines, expected at least ${MIN_ROWS}")
+  endif()
+endif()
+if(DEFINED TELEMETRY AND DEFINED TELEMETRY_STEPS)
+  # The step is the last column: each step's first row must come after the rows of the step before.
+  file(READ ${TELEMETRY} rest)
+  string(REPLACE "," ";" steps "${TELEMETRY_STEPS}")
+  foreach(step IN LISTS steps)
+    string(FIND "${rest}" ",${step}\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the telemetry has no row of step '${step}' after the steps before it (${TELEMETRY_STEPS})")
+    endif()
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+  # Times are written with three decimals; as whole milliseconds they compare exactly.
+  list(GET rows 1 first)
+  list(GET rows -1 last)
+  foreach(which first last)
+    string(REGEX MATCH "^[0-9]+\\.[0-9][0-9][0-9]" t "${${which}}")
+    string(REPLACE "." "" t "${t}")
+    string(REGEX REPLACE "^0+([0-9])" "\\1" t "${t}")
+    set(${which}_ms ${t})
+  endforeach()
+  math(EXPR steps "(${last_ms} - ${first_ms}) / 20 + 1")
+  math(EXPR data_rows "${count} - 1")
+  if(data_rows LESS steps)
+    message(FATAL_ERROR "the telemetry holds ${data_rows} rows from ${first_ms} ms to ${last_ms} ms, expected one per fixed step (${steps})")
   endif()
 endif()
