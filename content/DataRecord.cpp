@@ -1,5 +1,6 @@
 #include "content/DataRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -217,6 +218,12 @@ std::vector<std::string> DataRecord::texts(std::string_view name) const {
     out.push_back(list[i].get<std::string>());
   }
   return out;
+}
+
+void DataRecord::onlyFields(std::initializer_list<std::string_view> names) const {
+  for (const auto& [name, value] : object_->items())
+    if (std::find(names.begin(), names.end(), std::string_view(name)) == names.end())
+      failRecord("has a field " + quoted(json(name)) + " that this format does not know");
 }
 
 void DataRecord::fail(std::string_view name, const std::string& problem) const { failAt(pathOf(name), problem); }

@@ -79,6 +79,10 @@ class DataRecord {
   // A list of texts, its length checked against the "<path>[]" row.
   std::vector<std::string> texts(std::string_view name) const;
 
+  // For an object of optional fields, where a misspelt name would be passed over: fails quoting the
+  // first field that is not among `names`.
+  void onlyFields(std::initializer_list<std::string_view> names) const;
+
   // A problem found by the reader's own checks, in the same form.
   [[noreturn]] void fail(std::string_view name, const std::string& problem) const;
   [[noreturn]] void failRecord(const std::string& problem) const;

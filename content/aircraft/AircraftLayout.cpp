@@ -20,19 +20,10 @@ using eng::Vector3;
 
 constexpr float kDeg = eng::math::kDeg2Rad;
 
+using Style = AircraftRecord::FuselageStyle;
+using Power = AircraftRecord::EnginePlacement;
+
 // clang-format off
-// Fuselage families: each has its own side and plan outline.
-enum class Style {
-  Warbird, Sport, Cabin, Profile, Jet, JetNoseIntake, JetWide, Airliner, Transport, Slender, Glider,
-  Hull, Pod, Shuttle, XWing, YWing, Drone, CanardBody,
-};
-
-// How the engines sit on the airframe.
-enum class Power {
-  NoseTractor, WingTractors, BoomTractors, TailPusher, PodPusher, JetTail, JetPods, JetWingTips,
-  JetTopPods, XWingEngines, YWingEngines, Rockets, None,
-};
-
 // One outline key: t from nose (0) to tail (1); half-width, height above and depth below the thrust
 // line, all in fuselage radii.
 struct Key {
@@ -159,40 +150,6 @@ float monotoneCubic(const std::vector<float>& xs, const std::vector<float>& ys, 
          (t3 - t2) * h * m[i + 1];
 }
 
-bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
-  for (const char* k : keys)
-    if (key == k) return true;
-  return false;
-}
-
-// Engines with a big round cowling at the nose.
-bool hasRadialNose(const AircraftRecord& s) {
-  return isOneOf(s.key, {"a6zero",
-                         "zero",
-                         "canadianharvard",
-                         "corsairnew",
-                         "eflitep47",
-                         "geebeer2",
-                         "seafuryfb11",
-                         "stearman5cyl",
-                         "bellancac27",
-                         "spiritofstlouis",
-                         "chesterjeep",
-                         "dhc2beaver",
-                         "fokkerdr1",
-                         "supwithpup",
-                         "su26",
-                         "su26black",
-                         "su31",
-                         "su31matador",
-                         "ulmestrasu26",
-                         "yak54",
-                         "yak54lightning",
-                         "yak55",
-                         "neoplanes56inchyak54",
-                         "agriduckduster"});
-}
-
 std::string sideName(const std::string& base, AircraftSide side) {
   return base + (side == AircraftSide::Left ? "L" : side == AircraftSide::Right ? "R" : "");
 }
@@ -228,7 +185,6 @@ class Designer {
  private:
   // ---- classification ---------------------------------------------------------------------------
   void classify() {
-    const std::string& k = s_.key;
     switch (s_.archetype) {
       case Archetype::PropLowWing:
         style_ = (s_.scaleModel && s_.aircraftFamily.rfind("WORLD_WAR", 0) == 0) ? Style::Warbird
@@ -239,16 +195,10 @@ class Designer {
       case Archetype::PropHighWing:
       case Archetype::Floatplane: style_ = Style::Cabin; break;
       case Archetype::Biplane:
-      case Archetype::Triplane: style_ = k.find("profile") != std::string::npos ? Style::Profile : Style::Sport; break;
-      case Archetype::TwinProp:
-        style_ = (s_.tail == AircraftRecord::Tail::TwinBoom || k == "xf5upancake") ? Style::Pod : Style::Transport;
-        break;
+      case Archetype::Triplane: style_ = Style::Sport; break;
+      case Archetype::TwinProp: style_ = s_.tail == AircraftRecord::Tail::TwinBoom ? Style::Pod : Style::Transport; break;
       case Archetype::MultiProp: style_ = Style::Transport; break;
-      case Archetype::JetFighter:
-        style_ = isOneOf(k, {"f86sabre", "mig15", "f100", "a7corsair"}) ? Style::JetNoseIntake
-                 : (s_.engine.count >= 2 && k != "a10gws")              ? Style::JetWide
-                                                                        : Style::Jet;
-        break;
+      case Archetype::JetFighter: style_ = s_.engine.count >= 2 ? Style::JetWide : Style::Jet; break;
       case Archetype::JetTrainer:
       case Archetype::VtolJet: style_ = Style::Jet; break;
       case Archetype::JetAirliner:
@@ -262,14 +212,10 @@ class Designer {
       case Archetype::Foamie3d: style_ = Style::Profile; break;
       case Archetype::FlyingBoat: style_ = Style::Hull; break;
       case Archetype::Canard: style_ = Style::CanardBody; break;
-      case Archetype::Scifi:
-        style_ = k == "xwing"          ? Style::XWing
-                 : k == "ywing"        ? Style::YWing
-                 : k == "spaceshuttle" ? Style::Shuttle
-                                       : Style::Jet;
-        break;
+      case Archetype::Scifi: style_ = Style::Jet; break;
       case Archetype::Drone: style_ = Style::Drone; break;
     }
+    if (s_.shape.fuselageStyle) style_ = *s_.shape.fuselageStyle;
 
     switch (s_.archetype) {
       case Archetype::TwinProp:
@@ -277,28 +223,21 @@ class Designer {
         break;
       case Archetype::MultiProp: power_ = Power::WingTractors; break;
       case Archetype::FlyingBoat: power_ = s_.engine.count >= 2 ? Power::WingTractors : Power::PodPusher; break;
-      case Archetype::MotorGlider:
-        power_ = isOneOf(k, {"easystar", "easyglider", "skysurferflaps"}) ? Power::PodPusher : Power::NoseTractor;
-        break;
+      case Archetype::MotorGlider: power_ = Power::NoseTractor; break;
       case Archetype::Canard:
       case Archetype::Drone:
       case Archetype::FoamieWing:
       case Archetype::FlyingWing: power_ = Power::TailPusher; break;
       case Archetype::JetFighter:
       case Archetype::JetTrainer:
-      case Archetype::VtolJet:
-        power_ = isOneOf(k, {"a10gws", "twinjet", "henschelhs132electric", "henschelhs132jet"}) ? Power::JetTopPods
-                 : k == "vj101"                                                                 ? Power::JetWingTips
-                                                                                                : Power::JetTail;
-        break;
+      case Archetype::VtolJet: power_ = Power::JetTail; break;
       case Archetype::JetAirliner:
       case Archetype::JetBomber:
       case Archetype::DeltaJet: power_ = Power::JetPods; break;
-      case Archetype::Scifi:
-        power_ = k == "xwing" ? Power::XWingEngines : k == "ywing" ? Power::YWingEngines : Power::Rockets;
-        break;
+      case Archetype::Scifi: power_ = Power::Rockets; break;
       default: power_ = Power::NoseTractor; break;
     }
+    if (s_.shape.enginePlacement) power_ = *s_.shape.enginePlacement;
     auto turnsPropellers = [](Power p) {
       return p == Power::NoseTractor || p == Power::WingTractors || p == Power::BoomTractors ||
              p == Power::TailPusher || p == Power::PodPusher;
@@ -313,12 +252,10 @@ class Designer {
     propR_ = 0.5f * s_.engine.propDiameterM;
     const Profile p = profileFor(style_);
     R_ = p.radiusOfLength * L_;
-    if (s_.key == "c130") R_ = 0.07f * L_;
-    if (s_.key == "harrier") R_ = 0.06f * L_;
-    if (s_.key == "vj101" || s_.key == "f104") R_ = 0.035f * L_;
     if (style_ == Style::Glider && s_.archetype == Archetype::MotorGlider) R_ = 0.055f * L_;
     if ((s_.archetype == Archetype::Biplane || s_.archetype == Archetype::Triplane) && style_ != Style::Profile)
       R_ = 0.065f * L_;
+    if (s_.shape.radiusOfLength) R_ = *s_.shape.radiusOfLength * L_;
   }
 
   // A propeller at the nose: single-engine tractors, and the odd engine out of a wing-engined type.
@@ -382,7 +319,7 @@ class Designer {
       noseHubZ_ = zN_ - spinnerL_;
       zFront = noseHubZ_ - 0.3f * spinnerL_;
       const float ring = spinnerR_ / R_ * 1.05f;
-      if (hasRadialNose(s_)) {
+      if (s_.shape.radialCowling) {
         const float cowl = std::max(ring, 0.82f);
         std::erase_if(keys, [](const Key& k) { return k.t < 0.1f; });
         keys.insert(keys.begin(), {{0, cowl, cowl, cowl}, {0.03f, 0.95f, 0.95f, 0.97f}, {0.08f, 1, 1, 1.02f}});
@@ -410,9 +347,9 @@ class Designer {
       nozzleLength_ = 0.7f * r;
       zBack = zT_ + 0.012f * L_ + nozzleLength_;
     }
-    // Short central pods: the P-38's gondola ends at the wing, the pancake's under it.
+    // Short central pods: the twin booms' gondola ends at the wing, unless the record says where.
     if (style_ == Style::Pod && power_ == Power::BoomTractors) zBack = zT_ + 0.45f * L_;
-    if (s_.key == "xf5upancake") zBack = zT_ + 0.2f * L_;
+    if (s_.shape.fuselageEndShare) zBack = zT_ + *s_.shape.fuselageEndShare * L_;
     addUpperDecks(keys);
     // Keys at one t: the last one holds.
     std::vector<Key> unique;
@@ -423,25 +360,17 @@ class Designer {
     return unique;
   }
 
-  // The double deck of the A380, the 747's hump and the Beluga's cargo bulge.
+  // A double deck, a hump or a cargo bulge: the record's keys join the outline, and its top is raised
+  // over a stretch.
   void addUpperDecks(std::vector<Key>& keys) const {
-    auto raiseTop = [&](float from, float to, float top) {
-      for (Key& k : keys)
-        if (k.t >= from && k.t <= to) k.top = std::max(k.top, top);
-    };
-    auto add = [&](std::initializer_list<Key> extra) {
-      keys.insert(keys.end(), extra);
+    if (!s_.shape.upperDeck) return;
+    const AircraftRecord::Shape::UpperDeck& deck = *s_.shape.upperDeck;
+    if (!deck.keys.empty()) {
+      for (const auto& k : deck.keys) keys.push_back({k[0], k[1], k[2], k[3]});
       std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
-    };
-    if (s_.key == "a380") raiseTop(0.05f, 0.8f, 1.25f);
-    if (s_.key == "boeing7478i") {
-      add({{0.05f, 0.92f, 1.25f, 0.95f}, {0.3f, 1, 1.42f, 1}, {0.4f, 1, 1.05f, 1}});
-      raiseTop(0.1f, 0.3f, 1.42f);
     }
-    if (s_.key == "beluga") {
-      add({{0.1f, 1, 1.6f, 1}, {0.6f, 1, 2.0f, 1}, {0.75f, 0.85f, 1.4f, 0.6f}});
-      raiseTop(0.15f, 0.6f, 2.0f);
-    }
+    for (Key& k : keys)
+      if (k.t >= deck.from && k.t <= deck.to) k.top = std::max(k.top, deck.top);
   }
 
   // Stations along the fuselage (0 nose, 1 tail): dense near the ends, where the outline bends most,
@@ -524,11 +453,6 @@ class Designer {
         tipT = 0.03f;
         return;
       case Archetype::Scifi:
-        if (s_.key == "spaceshuttle") {
-          rootT = 0.08f;
-          tipT = 0.05f;
-          return;
-        }
         rootT = 0.05f;
         tipT = 0.04f;
         return;
@@ -571,26 +495,20 @@ class Designer {
     w.sweepDeg = s_.wing.sweepDeg;
     w.elliptical = s_.wing.planform == AircraftRecord::Planform::Elliptical;
     wingSection(w.rootThickness, w.tipThickness, w.airfoil);
-    // Gloves and strakes of the types known for them (span share, length as a share of the length).
-    struct Strake {
-      const char* key;
-      float span, length;
-    };
-    static const Strake strakes[] = {{"spaceshuttle", 0.45f, 0.26f},   {"f14", 0.38f, 0.2f},
-                                     {"concorde", 0.5f, 0.14f},        {"su37terminator", 0.3f, 0.1f},
-                                     {"sukhois37berkut", 0.3f, 0.12f}, {"f20tigershark", 0.32f, 0.12f},
-                                     {"jf17thunder", 0.32f, 0.12f}};
-    for (const Strake& k : strakes)
-      if (s_.key == k.key) {
-        w.strakeSpan = k.span;
-        w.strakeLength = k.length * L_;
-      }
+    if (s_.shape.wingThickness) {
+      w.rootThickness = s_.shape.wingThickness->root;
+      w.tipThickness = s_.shape.wingThickness->tip;
+    }
+    if (s_.shape.strake) {
+      w.strakeSpan = s_.shape.strake->span;
+      w.strakeLength = s_.shape.strake->length * L_;
+    }
     return w;
   }
 
   void wings() {
     const int count = s_.wing.count;
-    const bool crossed = s_.key == "xwing";
+    const bool crossed = s_.shape.crossedWings;
     AircraftLayout::Surface probe = wingHalf(AircraftSide::Right, s_.wing.dihedralDeg);
     probe.root = Vector3::zero();
     const float acOffset = probe.aerodynamicCentre().z;
@@ -794,7 +712,7 @@ class Designer {
         break;
       default: break;
     }
-    if (s_.key == "f104") t.hSemi = 0.55f * semi_;
+    if (s_.shape.tailplaneSpanShare) t.hSemi = *s_.shape.tailplaneSpanShare * semi_;
     t.hSemi = std::min(t.hSemi, 0.3f * L_);
     t.hTip = t.hRoot * taper;
     if (s_.tail == AircraftRecord::Tail::TwinTail) t.finHeight *= 0.8f;
@@ -896,11 +814,9 @@ class Designer {
     addHorizontal(t, Vector3(0, tipLe.y, zs), t.hSemi, 0, t.hRoot, t.hTip, t.hSweep, true);
   }
 
-  // Two inclined surfaces with ruddervators; the Predator's point down, the Reaper adds a ventral fin.
+  // Two inclined surfaces with ruddervators, pointing down on an inverted V, some with a ventral fin.
   void vTail(const TailSizes& t) {
-    float angle = 40.0f;
-    if (s_.key == "f117") angle = 50.0f;
-    if (s_.key == "predator") angle = -45.0f;
+    const float angle = s_.shape.vTail.dihedralDeg;
     const float semi = 1.15f * std::max(t.hSemi, t.finHeight);
     const float chord = std::max(t.hRoot, 0.8f * t.finRoot);
     const float zs = stabTrailingEdge() + chord;
@@ -911,11 +827,11 @@ class Designer {
       const float g = angle * kDeg;
       auto surf = tailSurface(sideName("VTail", side), AircraftPartKind::HorizontalTail, side, Vector3(0, y, zs),
                               Vector3(sx * std::cos(g), std::sin(g), 0), semi, chord, 0.55f * chord,
-                              std::max(t.hSweep, s_.key == "f117" ? 45.0f : 10.0f), t);
+                              std::max(t.hSweep, s_.shape.vTail.sweepDeg), t);
       surf.controls.push_back({sideName("Ruddervator", side), AircraftPartKind::Ruddervator, 0.06f, 0.95f, 0.35f});
       out_.surfaces.push_back(std::move(surf));
     }
-    if (s_.key == "dronemq9reaper")
+    if (s_.shape.vTail.ventralFin)
       addFin(t, "FinLower", "RudderLower", AircraftSide::Centre, Vector3(0, sec.centre.y - 0.5f * sec.bottom, zs),
              Vector3::down(), 0.6f * t.finHeight, chord, 0.6f * chord, 25);
   }
@@ -931,7 +847,7 @@ class Designer {
       if (jet_) {
         const float zf = finTrailingEdge() + t.finRoot;
         const Section sec = fus(zf - 0.5f * t.finRoot);
-        const float cant = (s_.key == "f22" || s_.key == "x35b") ? 25.0f : 8.0f;
+        const float cant = s_.shape.finCantDeg;
         const Vector3 dir(sx * std::sin(cant * kDeg), std::cos(cant * kDeg), 0);
         addFin(t, sideName("Fin", side), sideName("Rudder", side), side,
                Vector3(sx * 0.6f * sec.halfWidth, sec.centre.y + 0.6f * sec.top, zf), dir, t.finHeight, t.finRoot,
@@ -960,32 +876,40 @@ class Designer {
     }
   }
 
-  // Winglets on the foam wings, a central fin on the small delta; the shuttle and the Concorde a big
-  // fin with a rudder.
+  // Winglets on the foam and flying wings, a fin without a rudder on some, a big fin with a rudder on
+  // the delta jets.
   void taillessFins(const TailSizes& t) {
-    if (s_.archetype == Archetype::FoamieWing || s_.archetype == Archetype::FlyingWing) {
-      if (s_.key == "minidelta") {
+    AircraftRecord::Shape::Fin fin;
+    if (s_.archetype == Archetype::FoamieWing || s_.archetype == Archetype::FlyingWing)
+      fin.kind = AircraftRecord::TaillessFin::Winglets;
+    if (s_.archetype == Archetype::DeltaJet) fin.kind = AircraftRecord::TaillessFin::Rudder;
+    if (s_.shape.taillessFin) fin = *s_.shape.taillessFin;
+    switch (fin.kind) {
+      case AircraftRecord::TaillessFin::None: return;
+      case AircraftRecord::TaillessFin::Winglets:
+        for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
+          const auto& w = mainWing(side);
+          addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), Vector3::up(), 0.16f * L_, w.tipChord,
+                 0.6f * w.tipChord, 30);
+        }
+        return;
+      case AircraftRecord::TaillessFin::Centre: {
         const float root = 0.3f * L_;
         const float zf = zBack_ + root;
         addFin(t, "Fin", "", AircraftSide::Centre, Vector3(0, fus(zf).centre.y, zf), Vector3::up(), 0.18f * L_, root,
                0.4f * root, 50);
         return;
       }
-      for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
-        const auto& w = mainWing(side);
-        addFin(t, sideName("Fin", side), "", side, w.leadingEdgeAt(1.0f), Vector3::up(), 0.16f * L_, w.tipChord,
-               0.6f * w.tipChord, 30);
+      case AircraftRecord::TaillessFin::Rudder: {
+        const float h = fin.heightShare * L_;
+        const float root = fin.rootShare * L_;
+        const float zf = zBack_ + root;
+        const Section sec = fus(zf - 0.5f * root);
+        addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, sec.centre.y + 0.6f * sec.top, zf), Vector3::up(),
+               h, root, 0.35f * root, fin.sweepDeg);
+        return;
       }
-      return;
     }
-    if (s_.key != "spaceshuttle" && s_.archetype != Archetype::DeltaJet) return;
-    const bool shuttle = s_.key == "spaceshuttle";
-    const float h = (shuttle ? 0.27f : 0.2f) * L_;
-    const float root = (shuttle ? 0.3f : 0.33f) * L_;
-    const float zf = zBack_ + root;
-    const Section sec = fus(zf - 0.5f * root);
-    addFin(t, "Fin", "Rudder", AircraftSide::Centre, Vector3(0, sec.centre.y + 0.6f * sec.top, zf), Vector3::up(), h,
-           root, 0.35f * root, shuttle ? 45.0f : 55.0f);
   }
 
   // Swept tail surfaces reach behind their root's trailing edge: move any that pass the tail (or the
@@ -1002,13 +926,13 @@ class Designer {
   // Side intakes of the jets that breathe through them.
   void intakes() {
     if (power_ != Power::JetTail || (style_ != Style::Jet && style_ != Style::JetWide)) return;
-    if (isOneOf(s_.key, {"f117", "bellx5", "spaceshuttle"}) || s_.archetype == Archetype::Scifi) return;
+    if (!s_.shape.intakes.fitted || s_.archetype == Archetype::Scifi) return;
     const bool wide = style_ == Style::JetWide;
     const float t0 = wide ? 0.22f : 0.24f, t1 = wide ? 0.5f : 0.56f;
     const float z0 = zFront_ - t0 * (zFront_ - zBack_);
     const float z1 = zFront_ - t1 * (zFront_ - zBack_);
-    const float w = (wide ? 0.36f : 0.3f) * R_ * (s_.key == "harrier" ? 1.3f : 1.0f);
-    const float h = 0.45f * R_ * (s_.key == "harrier" ? 1.4f : 1.0f);
+    const float w = (wide ? 0.36f : 0.3f) * R_ * s_.shape.intakes.widthScale;
+    const float h = 0.45f * R_ * s_.shape.intakes.heightScale;
     for (AircraftSide side : {AircraftSide::Left, AircraftSide::Right}) {
       const float sx = side == AircraftSide::Left ? -1.0f : 1.0f;
       const Section front = fus(z0);
@@ -1115,7 +1039,8 @@ class Designer {
       case Power::JetWingTips:
         for (float sx : {-1.0f, 1.0f}) pending.push_back({sx, [this, sx](int i) { wingTipPod(i, sx); }});
         break;
-      case Power::JetTopPods: {
+      case Power::JetTopPods:
+      case Power::JetRearPods: {
         const int count = std::max(1, n);
         for (int k = 0; k < count; ++k) {
           const float sx = count == 1 ? 0.0f : (k == 0 ? -1.0f : 1.0f);
@@ -1391,7 +1316,7 @@ class Designer {
   void wingTipPod(int i, float sx) {
     const AircraftSide side = sideOf(sx);
     const auto& w = mainWing(side);
-    const bool ywing = s_.key == "ywing";
+    const bool ywing = power_ == Power::YWingEngines;
     const float r = ywing ? 0.055f * L_ : 0.04f * L_;
     const float x = sx * (semi_ - r);
     const float sp = std::clamp(std::fabs(x) / semi_, 0.0f, 1.0f);
@@ -1407,14 +1332,16 @@ class Designer {
     addNozzle(i, name, Vector3(x, le.y, back + nozzleL), 0.85f * r, nozzleL, false, side);
   }
 
+  // Pods on pylons over the fuselage behind the wing, or over its flanks near the tail.
   void topPod(int i, float sx) {
     const bool single = sx == 0.0f;
-    const float r = (s_.key == "a10gws" ? 0.05f : 0.045f) * L_;
+    const bool rear = power_ == Power::JetRearPods;
+    const float r = (rear ? 0.05f : 0.045f) * L_;
     const float length = 0.22f * L_;
-    const float back = s_.key == "a10gws" ? zT_ + 0.28f * L_ : wingRootZ_ - s_.wing.rootChordM - 0.02f * L_;
+    const float back = rear ? zT_ + 0.28f * L_ : wingRootZ_ - s_.wing.rootChordM - 0.02f * L_;
     const float zMid = back + 0.5f * length;
     const Section sec = fus(zMid);
-    const float x = single ? 0.0f : sx * (s_.key == "a10gws" ? sec.halfWidth + 0.9f * r : 0.75f * r);
+    const float x = single ? 0.0f : sx * (rear ? sec.halfWidth + 0.9f * r : 0.75f * r);
     const float y = sec.centre.y + sec.top + (single ? 0.75f : 0.45f) * r;
     const float nozzleL = 0.8f * r;
     const std::string name = numbered("Nacelle", i);
@@ -1750,7 +1677,7 @@ class Designer {
   float strutHalfWidth() const { return std::max(0.0015f, 0.004f * L_); }
 
   void struts() {
-    if (s_.wing.count > 1 && s_.key != "xwing") stackStruts();
+    if (s_.wing.count > 1 && !s_.shape.crossedWings) stackStruts();
     if (s_.wing.position == AircraftRecord::WingPosition::Parasol) parasolCabanes();
     const bool fullSizeHighWing = s_.scaleModel && s_.wing.count == 1 &&
                                   (s_.archetype == Archetype::PropHighWing || s_.archetype == Archetype::Floatplane) &&
