@@ -16,6 +16,7 @@
 #include "game/menu/flow/RotateAround.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/menu/flow/VXMenuCycleAirplanes.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
@@ -50,8 +51,8 @@ class MenuSceneCaptureTest : public ::testing::Test {
     return model ? model->name() : "";
   }
   std::string rememberedAircraft() {
-    const std::string family = engine.settings().getString(MenuScrollsController::kLastFamilyKey, "");
-    return engine.settings().getString(MenuScrollsController::lastAircraftKey(family), "");
+    const std::string family = engine.settings().getString(StoredKeys::kLastFamily, "");
+    return engine.settings().getString(StoredKeys::lastAircraft(family), "");
   }
 
   balsa::test::TempDir dir;

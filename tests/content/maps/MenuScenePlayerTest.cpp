@@ -38,6 +38,7 @@
 #include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/menu/flow/VXMenuCycleAirplanes.h"
 #include "game/session/VXUIControllerConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VXTools.h"
@@ -111,7 +112,7 @@ TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->activeSelf());
   // A fresh player gets the default flag, stored at once.
-  EXPECT_EQ(engine.settings().getString(CreateFlagButtons::kFlagKey), "UN");
+  EXPECT_EQ(engine.settings().getString(StoredKeys::kFlagSelected), "UN");
   EXPECT_EQ(named<eng::Text>("Country")->text(), "United Nations");
   click({"ButtonFlag"});
   EXPECT_TRUE(panel->activeSelf());
@@ -120,7 +121,7 @@ TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
   EXPECT_EQ(named<eng::Text>("Country")->text(), "Brazil");
   eng::Settings saved(engine.settings().file());
   saved.load();
-  EXPECT_EQ(saved.getString(CreateFlagButtons::kFlagKey), "BR");
+  EXPECT_EQ(saved.getString(StoredKeys::kFlagSelected), "BR");
 }
 
 TEST_F(MenuScenePlayerTest, ButtonsAndTogglesClickAndThePlayMarkerBlinks) {
