@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Refusal.h"
+#include "engine/core/TextFormat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,7 +22,53 @@ constexpr float kSlipSpeedFloor = 1.0f;
 
 }  // namespace
 
-WheelCollider::WheelCollider() = default;
+WheelCollider::WheelCollider() {
+  const auto all = settings();
+  for (std::size_t i = 0; i < kSettingCount; ++i) accepted_[i] = *all[i].value;
+}
+
+std::array<WheelCollider::Setting, WheelCollider::kSettingCount> WheelCollider::settings() {
+  return {{
+      {"radius", &radius, true},
+      {"suspensionDistance", &suspensionDistance, true},
+      {"suspensionSpring.spring", &suspensionSpring.spring, true},
+      {"suspensionSpring.damper", &suspensionSpring.damper, true},
+      {"suspensionSpring.targetPosition", &suspensionSpring.targetPosition, false},
+      {"mass", &mass, true},
+      {"wheelDampingRate", &wheelDampingRate, true},
+      {"center.x", &center.x, false},
+      {"center.y", &center.y, false},
+      {"center.z", &center.z, false},
+      {"forceAppPointDistance", &forceAppPointDistance, false},
+      {"forwardFriction.extremumSlip", &forwardFriction.extremumSlip, false},
+      {"forwardFriction.extremumValue", &forwardFriction.extremumValue, false},
+      {"forwardFriction.asymptoteSlip", &forwardFriction.asymptoteSlip, false},
+      {"forwardFriction.asymptoteValue", &forwardFriction.asymptoteValue, false},
+      {"forwardFriction.stiffness", &forwardFriction.stiffness, false},
+      {"sidewaysFriction.extremumSlip", &sidewaysFriction.extremumSlip, false},
+      {"sidewaysFriction.extremumValue", &sidewaysFriction.extremumValue, false},
+      {"sidewaysFriction.asymptoteSlip", &sidewaysFriction.asymptoteSlip, false},
+      {"sidewaysFriction.asymptoteValue", &sidewaysFriction.asymptoteValue, false},
+      {"sidewaysFriction.stiffness", &sidewaysFriction.stiffness, false},
+      {"motorTorque", &motorTorque, false},
+      {"brakeTorque", &brakeTorque, true},
+      {"steerAngle", &steerAngle, false},
+  }};
+}
+
+void WheelCollider::acceptSettings() {
+  const auto all = settings();
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    float& value = *all[i].value;
+    if (std::isfinite(value) && (!all[i].notNegative || value >= 0.0f)) {
+      accepted_[i] = value;
+      continue;
+    }
+    refuse("WheelCollider on '" + gameObject().name() + "': " + all[i].name + " = " + text::formatFloat(value),
+           std::isfinite(value) ? "below 0" : "not a finite number");
+    value = accepted_[i];
+  }
+}
 
 WheelCollider::~WheelCollider() {
   if (world_) world_->removeWheel(*this);
@@ -70,6 +118,7 @@ void WheelCollider::clearContact() {
 }
 
 void WheelCollider::refreshMount() {
+  acceptSettings();
   if (!body_) return;
   const Transform& t = gameObject().transform();
   if (t.worldVersion() != seenVersion_ || mountDirty_) {

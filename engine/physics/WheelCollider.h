@@ -13,7 +13,13 @@
 //
 // Units: world units (metres), kilograms, newtons, newton-metres; steerAngle in degrees; the wheel's
 // spin in revolutions per minute.
+//
+// The settings are checked where they enter the step: one that is not finite (or, for radius,
+// suspensionDistance, the spring, damper, mass, wheelDampingRate and brakeTorque, below 0) is refused
+// (engine/core/Refusal.h: an error line, a stop in a debug build) and goes back to the value the
+// step last took.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Quaternion.h"
@@ -92,6 +98,18 @@ class WheelCollider : public Component {
   static void solveTyres(WheelCollider* const* wheels, std::size_t count, float dt);
   void spinFreely(float dt);
   void clearContact();
+
+  // The settings the step reads, by name, and whether they may be negative.
+  struct Setting {
+    const char* name;
+    float* value;
+    bool notNegative;
+  };
+  static constexpr std::size_t kSettingCount = 24;
+  std::array<Setting, kSettingCount> settings();
+  // Refuses the settings the step cannot take, putting back what it last took.
+  void acceptSettings();
+  std::array<float, kSettingCount> accepted_{};
 
   PhysicsWorld* world_ = nullptr;  // set while registered
   Rigidbody* body_ = nullptr;      // valid while registered; re-resolved when the hierarchy changes
