@@ -19,8 +19,8 @@ void refuse(std::string_view what, std::string_view why, std::source_location wh
   log::error(std::string(what) + " refused: " + std::string(why));
 #ifndef NDEBUG
   if (expected.load() == 0) {
-    std::fprintf(stderr, "%s:%u: %.*s refused: %.*s (a caller's fault; stopping the debug build)\n",
-                 where.file_name(), static_cast<unsigned>(where.line()), static_cast<int>(what.size()), what.data(),
+    std::fprintf(stderr, "%s:%u: %.*s refused: %.*s (a caller's fault; stopping the debug build)\n", where.file_name(),
+                 static_cast<unsigned>(where.line()), static_cast<int>(what.size()), what.data(),
                  static_cast<int>(why.size()), why.data());
     std::abort();
   }

@@ -17,8 +17,7 @@
 namespace eng {
 
 // Logs "<what> refused: <why>" and, in a debug build without an ExpectRefusals alive, aborts.
-void refuse(std::string_view what, std::string_view why,
-            std::source_location where = std::source_location::current());
+void refuse(std::string_view what, std::string_view why, std::source_location where = std::source_location::current());
 
 class ExpectRefusals {
  public:

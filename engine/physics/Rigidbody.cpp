@@ -26,12 +26,10 @@ std::string shown(const Quaternion& q) {
 
 // Each setter takes a value only when it is finite and in its range; anything else is refused
 // (eng::refuse): logged, a stop in a debug build, and the body keeps what it had.
-bool Rigidbody::accepts(const char* call, float value, float lo, bool loIncluded) const {
-  const bool inRange = loIncluded ? value >= lo : value > lo;
-  if (std::isfinite(value) && inRange) return true;
+bool Rigidbody::accepts(const char* call, float value, float lo) const {
+  if (std::isfinite(value) && value >= lo) return true;
   refuse("Rigidbody on '" + gameObject().name() + "': " + call + "(" + text::formatFloat(value) + ")",
-         std::isfinite(value) ? std::string(loIncluded ? "below " : "not above ") + text::formatFloat(lo)
-                              : "not a finite number");
+         std::isfinite(value) ? "below " + text::formatFloat(lo) : "not a finite number");
   return false;
 }
 
@@ -69,7 +67,7 @@ void Rigidbody::drive() {
 }
 
 void Rigidbody::setMass(float mass) {
-  if (!accepts("setMass", mass, 0, false)) return;
+  if (!accepts("setMass", mass)) return;
   mass_ = std::max(mass, kMinMass);
   markSettingsChanged();
 }
@@ -107,8 +105,8 @@ void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
 }
 
 void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
-  if (!accepts("setMaxAngularVelocity", radiansPerSecond, 0)) return;
-  maxAngularVelocity_ = radiansPerSecond;
+  if (!accepts("setMaxAngularVelocity", radiansPerSecond)) return;
+  maxAngularVelocity_ = std::max(0.0f, radiansPerSecond);
 }
 
 void Rigidbody::setVelocity(const Vector3& velocity) {

@@ -12,6 +12,7 @@
 // (engine/core/Refusal.h: an error line, a stop in a debug build) and the body keeps what it had.
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -29,7 +30,7 @@ class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
 
-  // Kilograms, above 0; positive values below 1e-7 are raised to it.
+  // Kilograms; values below 1e-7 are raised to it.
   float mass() const { return mass_; }
   void setMass(float mass);
   // Linear and angular damping per second, not negative, applied each step as v·max(0, 1 − dt·d);
@@ -44,7 +45,8 @@ class Rigidbody : public Component {
   void setIsKinematic(bool kinematic);
   CollisionDetectionMode collisionDetectionMode() const { return collisionMode_; }
   void setCollisionDetectionMode(CollisionDetectionMode mode);
-  // Radians per second, not negative; the angular speed is clamped to it after every step. Default 7.
+  // Radians per second (below 0 reads as 0); the angular speed is clamped to it after every step.
+  // Default 7.
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void setMaxAngularVelocity(float radiansPerSecond);
 
@@ -116,8 +118,8 @@ class Rigidbody : public Component {
   // Folds the forces and accelerations of the step into the velocities (dt in seconds).
   void integratePending(float dt);
   Vector3 applyInverseInertia(const Vector3& worldVector) const;
-  // False (and the value refused) unless finite and at least `lo` (above it, when not loIncluded).
-  bool accepts(const char* call, float value, float lo, bool loIncluded = true) const;
+  // False (and the value refused) unless finite and at least `lo`.
+  bool accepts(const char* call, float value, float lo = -std::numeric_limits<float>::infinity()) const;
   bool accepts(const char* call, const Vector3& value) const;
   bool accepts(const char* call, const Quaternion& value) const;
   // Whether the computed centre of mass or inertia may be out of date until the world flushes.

@@ -29,30 +29,30 @@ WheelCollider::WheelCollider() {
 
 std::array<WheelCollider::Setting, WheelCollider::kSettingCount> WheelCollider::settings() {
   return {{
-      {"radius", &radius, true},
-      {"suspensionDistance", &suspensionDistance, true},
-      {"suspensionSpring.spring", &suspensionSpring.spring, true},
-      {"suspensionSpring.damper", &suspensionSpring.damper, true},
-      {"suspensionSpring.targetPosition", &suspensionSpring.targetPosition, false},
-      {"mass", &mass, true},
-      {"wheelDampingRate", &wheelDampingRate, true},
-      {"center.x", &center.x, false},
-      {"center.y", &center.y, false},
-      {"center.z", &center.z, false},
-      {"forceAppPointDistance", &forceAppPointDistance, false},
-      {"forwardFriction.extremumSlip", &forwardFriction.extremumSlip, false},
-      {"forwardFriction.extremumValue", &forwardFriction.extremumValue, false},
-      {"forwardFriction.asymptoteSlip", &forwardFriction.asymptoteSlip, false},
-      {"forwardFriction.asymptoteValue", &forwardFriction.asymptoteValue, false},
-      {"forwardFriction.stiffness", &forwardFriction.stiffness, false},
-      {"sidewaysFriction.extremumSlip", &sidewaysFriction.extremumSlip, false},
-      {"sidewaysFriction.extremumValue", &sidewaysFriction.extremumValue, false},
-      {"sidewaysFriction.asymptoteSlip", &sidewaysFriction.asymptoteSlip, false},
-      {"sidewaysFriction.asymptoteValue", &sidewaysFriction.asymptoteValue, false},
-      {"sidewaysFriction.stiffness", &sidewaysFriction.stiffness, false},
-      {"motorTorque", &motorTorque, false},
-      {"brakeTorque", &brakeTorque, true},
-      {"steerAngle", &steerAngle, false},
+      {"radius", &radius},
+      {"suspensionDistance", &suspensionDistance},
+      {"suspensionSpring.spring", &suspensionSpring.spring},
+      {"suspensionSpring.damper", &suspensionSpring.damper},
+      {"suspensionSpring.targetPosition", &suspensionSpring.targetPosition},
+      {"mass", &mass},
+      {"wheelDampingRate", &wheelDampingRate},
+      {"center.x", &center.x},
+      {"center.y", &center.y},
+      {"center.z", &center.z},
+      {"forceAppPointDistance", &forceAppPointDistance},
+      {"forwardFriction.extremumSlip", &forwardFriction.extremumSlip},
+      {"forwardFriction.extremumValue", &forwardFriction.extremumValue},
+      {"forwardFriction.asymptoteSlip", &forwardFriction.asymptoteSlip},
+      {"forwardFriction.asymptoteValue", &forwardFriction.asymptoteValue},
+      {"forwardFriction.stiffness", &forwardFriction.stiffness},
+      {"sidewaysFriction.extremumSlip", &sidewaysFriction.extremumSlip},
+      {"sidewaysFriction.extremumValue", &sidewaysFriction.extremumValue},
+      {"sidewaysFriction.asymptoteSlip", &sidewaysFriction.asymptoteSlip},
+      {"sidewaysFriction.asymptoteValue", &sidewaysFriction.asymptoteValue},
+      {"sidewaysFriction.stiffness", &sidewaysFriction.stiffness},
+      {"motorTorque", &motorTorque},
+      {"brakeTorque", &brakeTorque},
+      {"steerAngle", &steerAngle},
   }};
 }
 
@@ -60,12 +60,12 @@ void WheelCollider::acceptSettings() {
   const auto all = settings();
   for (std::size_t i = 0; i < kSettingCount; ++i) {
     float& value = *all[i].value;
-    if (std::isfinite(value) && (!all[i].notNegative || value >= 0.0f)) {
+    if (std::isfinite(value)) {
       accepted_[i] = value;
       continue;
     }
     refuse("WheelCollider on '" + gameObject().name() + "': " + all[i].name + " = " + text::formatFloat(value),
-           std::isfinite(value) ? "below 0" : "not a finite number");
+           "not a finite number");
     value = accepted_[i];
   }
 }

@@ -14,10 +14,9 @@
 // Units: world units (metres), kilograms, newtons, newton-metres; steerAngle in degrees; the wheel's
 // spin in revolutions per minute.
 //
-// The settings are checked where they enter the step: one that is not finite (or, for radius,
-// suspensionDistance, the spring, damper, mass, wheelDampingRate and brakeTorque, below 0) is refused
-// (engine/core/Refusal.h: an error line, a stop in a debug build) and goes back to the value the
-// step last took.
+// The settings are checked where they enter the step: one that is not finite is refused
+// (engine/core/Refusal.h: an error line, a stop in a debug build) and goes back to the value the step
+// last took. Negative travel, radius, spring, damper, masses and brake count as 0, as they always did.
 
 #include <array>
 #include <cstdint>
@@ -99,11 +98,10 @@ class WheelCollider : public Component {
   void spinFreely(float dt);
   void clearContact();
 
-  // The settings the step reads, by name, and whether they may be negative.
+  // The settings the step reads, by name.
   struct Setting {
     const char* name;
     float* value;
-    bool notNegative;
   };
   static constexpr std::size_t kSettingCount = 24;
   std::array<Setting, kSettingCount> settings();

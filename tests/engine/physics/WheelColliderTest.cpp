@@ -230,8 +230,9 @@ TEST(WheelColliderTest, SettingsTheStepCannotTakeAreRefusedAndPutBack) {
   const Case cases[] = {
       {"NaN radius", [&](WheelCollider& w) { w.radius = nan; }, [](const WheelCollider& w) { return w.radius; },
        kRadius, "radius = NaN refused: not a finite number"},
-      {"negative travel", [](WheelCollider& w) { w.suspensionDistance = -1; },
-       [](const WheelCollider& w) { return w.suspensionDistance; }, kTravel, "suspensionDistance = -1 refused: below 0"},
+      {"infinite travel", [](WheelCollider& w) { w.suspensionDistance = std::numeric_limits<float>::infinity(); },
+       [](const WheelCollider& w) { return w.suspensionDistance; }, kTravel,
+       "suspensionDistance = Infinity refused: not a finite number"},
       {"NaN steering", [&](WheelCollider& w) { w.steerAngle = nan; }, [](const WheelCollider& w) { return w.steerAngle; },
        0.0f, "steerAngle = NaN"},
       {"infinite motor", [](WheelCollider& w) { w.motorTorque = std::numeric_limits<float>::infinity(); },
