@@ -237,8 +237,11 @@ void DataRecord::failAt(const std::string& path, const std::string& problem) con
   throw DataError(file_, record_, path, problem);
 }
 
-void DataRecord::unknownChoice(std::string_view name, const std::string& value, const std::string& allowed) const {
-  fail(name, "is " + quoted(json(value)) + ", not one of " + allowed);
+void DataRecord::unknownChoice(std::string_view name, const std::string& value, const std::string& allowed,
+                               std::size_t count) const {
+  constexpr std::size_t kListed = 30;  // more names than this make a message nobody reads
+  fail(name, "is " + quoted(json(value)) + ", not one of " +
+                 (count <= kListed ? allowed : "the " + std::to_string(count) + " names it may take"));
 }
 
 }  // namespace content
