@@ -1,6 +1,5 @@
 #include "content/missions/MissionLayout.h"
 
-#include <array>
 #include <set>
 #include <utility>
 
