@@ -19,17 +19,13 @@
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
 #include "tests/game/menu/flow/FlowFixture.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace balsa::test {
 namespace {
 
 using F = VX_STATICS::MENU_FAMILY;
 using S = VX_STATICS::SCENES;
-
-struct SceneRequests {
-  std::vector<S> seen;
-  void onScene(const VXMessageScene& m) { seen.push_back(m.To); }
-};
 
 struct AircraftEntry {
   const char* key;
@@ -183,10 +179,6 @@ class MenuScrollsControllerTest : public FlowFixture {
  protected:
   MenuScrollsControllerTest() {
     for (const AircraftEntry& a : kAircraft) registerStandInAircraft(engine.resources(), a.key);
-    VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &SceneRequests::onScene);
-  }
-  ~MenuScrollsControllerTest() override {
-    VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(&requests, &SceneRequests::onScene);
   }
 
   // Builds the menu and runs it past the restore of the last choice and the preview's swap.
