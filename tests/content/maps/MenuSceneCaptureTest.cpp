@@ -20,29 +20,15 @@
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class MenuSceneCaptureTest : public ::testing::Test {
+class MenuSceneCaptureTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuSceneCaptureTest() : engine(config()) {
-    reset();
+  MenuSceneCaptureTest() {
     content::registerAll(engine);
-  }
-  ~MenuSceneCaptureTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 20 + 0.5f), 1.0 / 20); }
   std::string shownModel() {
@@ -55,8 +41,6 @@ class MenuSceneCaptureTest : public ::testing::Test {
     return engine.settings().getString(StoredKeys::lastAircraft(family), "");
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuSceneCaptureTest, CyclesThroughAFewAircraftAsAPlayerWould) {

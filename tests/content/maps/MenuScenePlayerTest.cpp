@@ -43,29 +43,15 @@
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class MenuScenePlayerTest : public ::testing::Test {
+class MenuScenePlayerTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuScenePlayerTest() : engine(config()) {
-    reset();
+  MenuScenePlayerTest() {
     content::registerAll(engine);
-  }
-  ~MenuScenePlayerTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 60) + 1, 1.0 / 60); }
   MenuScrollsController& openMenu() {
@@ -102,8 +88,6 @@ class MenuScenePlayerTest : public ::testing::Test {
     return card && card->aircraftImage ? card->aircraftImage->sprite().get() : nullptr;
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
