@@ -1,5 +1,6 @@
 #include "content/DataRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -219,6 +220,12 @@ std::vector<std::string> DataRecord::texts(std::string_view name) const {
   return out;
 }
 
+void DataRecord::onlyFields(std::initializer_list<std::string_view> names) const {
+  for (const auto& [name, value] : object_->items())
+    if (std::find(names.begin(), names.end(), std::string_view(name)) == names.end())
+      failRecord("has a field " + quoted(json(name)) + " that this format does not know");
+}
+
 void DataRecord::fail(std::string_view name, const std::string& problem) const { failAt(pathOf(name), problem); }
 
 void DataRecord::failRecord(const std::string& problem) const {
@@ -230,8 +237,11 @@ void DataRecord::failAt(const std::string& path, const std::string& problem) con
   throw DataError(file_, record_, path, problem);
 }
 
-void DataRecord::unknownChoice(std::string_view name, const std::string& value, const std::string& allowed) const {
-  fail(name, "is " + quoted(json(value)) + ", not one of " + allowed);
+void DataRecord::unknownChoice(std::string_view name, const std::string& value, const std::string& allowed,
+                               std::size_t count) const {
+  constexpr std::size_t kListed = 30;  // more names than this make a message nobody reads
+  fail(name, "is " + quoted(json(value)) + ", not one of " +
+                 (count <= kListed ? allowed : "the " + std::to_string(count) + " names it may take"));
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/TextFormat.h"
 
 namespace content {
 
@@ -68,6 +71,9 @@ class DataRecord {
   // The value among `names`; an unknown one names the allowed values when there are few.
   template <class E>
   E choice(std::string_view name, const DataNames<E>& names) const;
+  // The member of a game enum by its name (eng::text::EnumNames), in the same form.
+  template <eng::text::NamedEnum E>
+  E member(std::string_view name) const;
 
   DataRecord object(std::string_view name) const;
   // A list of objects, its length checked against the "<path>[]" row.
@@ -78,6 +84,10 @@ class DataRecord {
   std::vector<std::vector<float>> numberLists(std::string_view name, std::size_t minCount, std::size_t maxCount) const;
   // A list of texts, its length checked against the "<path>[]" row.
   std::vector<std::string> texts(std::string_view name) const;
+
+  // For an object of optional fields, where a misspelt name would be passed over: fails quoting the
+  // first field that is not among `names`.
+  void onlyFields(std::initializer_list<std::string_view> names) const;
 
   // A problem found by the reader's own checks, in the same form.
   [[noreturn]] void fail(std::string_view name, const std::string& problem) const;
@@ -96,7 +106,9 @@ class DataRecord {
                                std::size_t maxCount) const;
   void checkCount(const nlohmann::json& list, const std::string& path) const;
   [[noreturn]] void failAt(const std::string& path, const std::string& problem) const;
-  [[noreturn]] void unknownChoice(std::string_view name, const std::string& value, const std::string& allowed) const;
+  // "is \"x\", not one of a, b, c", or "not one of the <count> names it may take" for a long list.
+  [[noreturn]] void unknownChoice(std::string_view name, const std::string& value, const std::string& allowed,
+                                  std::size_t count) const;
 
   const nlohmann::json* object_;
   std::string file_;
@@ -112,7 +124,17 @@ E DataRecord::choice(std::string_view name, const DataNames<E>& names) const {
     if (n == value) return e;
   std::string allowed;
   for (const auto& entry : names) allowed += (allowed.empty() ? "" : ", ") + std::string(entry.first);
-  unknownChoice(name, value, allowed);
+  unknownChoice(name, value, allowed, names.size());
+}
+
+template <eng::text::NamedEnum E>
+E DataRecord::member(std::string_view name) const {
+  const std::string value = text(name);
+  if (const std::optional<E> e = eng::text::enumParse<E>(value)) return *e;
+  std::string allowed;
+  for (const auto& entry : eng::text::EnumNames<E>::entries)
+    allowed += (allowed.empty() ? "" : ", ") + std::string(entry.second);
+  unknownChoice(name, value, allowed, eng::text::EnumNames<E>::entries.size());
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // The design of one aircraft in metres, before any mesh exists: the lofted bodies, the lifting
 // surfaces with their control surfaces, the engines, the gear and the struts, placed in the model
 // frame (+Z forward, +Y up, +X right wing, origin halfway from nose to tail on the thrust line).
-// AircraftGeometry turns it into parts; AircraftPaint reads it to place markings.
+// AircraftGeometry turns it into parts; AircraftPaint reads it to place markings. The designer that
+// makes it from a record is content/aircraft/design/, one step a file.
 
 #include <string>
 #include <vector>

@@ -97,16 +97,16 @@ bool digitLit(int digit, float x, float y) {
 
 class Painter {
  public:
-  Painter(const AircraftRecord& spec, const AircraftGeometry& g) : s_(spec), g_(g), L_(g.layout()) {
+  Painter(const AircraftRecord& spec, const AircraftGeometry& g) : s_(spec), g_(g), layout_(g.layout()) {
     primary_ = Color(spec.colors.primary);
     secondary_ = Color(spec.colors.secondary);
     trim_ = Color(spec.colors.trim);
-    const auto& fs = L_.fuselage().sections;
+    const auto& fs = layout_.fuselage().sections;
     zFront_ = fs.front().centre.z;
     zBack_ = fs.back().centre.z;
-    radius_ = L_.fuselageRadius;
+    radius_ = layout_.fuselageRadius;
     for (int i = 0; i < kFuselageSamples; ++i)
-      fuselage_[static_cast<std::size_t>(i)] = L_.fuselageAt(zFront_ - (zFront_ - zBack_) * static_cast<float>(i) /
+      fuselage_[static_cast<std::size_t>(i)] = layout_.fuselageAt(zFront_ - (zFront_ - zBack_) * static_cast<float>(i) /
                                                                            static_cast<float>(kFuselageSamples - 1));
     scheme_ = chooseScheme();
     placeDecals();
@@ -135,7 +135,7 @@ class Painter {
     const bool control = part.kind == AircraftPartKind::Aileron || part.kind == AircraftPartKind::Flap ||
                          part.kind == AircraftPartKind::Elevon || part.kind == AircraftPartKind::Elevator ||
                          part.kind == AircraftPartKind::Rudder || part.kind == AircraftPartKind::Ruddervator;
-    return L_.surface(control ? part.parent : part.name);
+    return layout_.surface(control ? part.parent : part.name);
   }
 
   Sample sample(const AircraftPart& part, const AircraftLayout::Surface* surface, const Vector3& p,
@@ -174,7 +174,7 @@ class Painter {
   Scheme chooseScheme() const {
     const Archetype a = s_.archetype;
     if (s_.markings == Marking::Airline) return Scheme::Airline;
-    if (s_.markings == Marking::Nasa || s_.key == "spaceshuttle") return Scheme::Shuttle;
+    if (s_.markings == Marking::Nasa) return Scheme::Shuttle;
     if (s_.markings == Marking::Uscg) return Scheme::CoastGuard;
     if (a == Archetype::Scifi) return Scheme::Scifi;
     if (a == Archetype::Foamie3d || a == Archetype::FoamieWing) return Scheme::Foamie;
@@ -250,7 +250,7 @@ class Painter {
     if (k == AircraftPartKind::VerticalTail || k == AircraftPartKind::Rudder) {
       if (scheme_ == Scheme::Racing && q.surface) {
         // A chequered rudder.
-        const float cell = 0.035f * L_.lengthM;
+        const float cell = 0.035f * layout_.lengthM;
         const int cx = static_cast<int>(std::floor(q.p.z / cell)), cy = static_cast<int>(std::floor(q.p.y / cell));
         if (k == AircraftPartKind::Rudder) return ((cx + cy) & 1) ? trim_ : kWhite;
       }
@@ -268,7 +268,7 @@ class Painter {
       return camo || secondary_.grayscale() > primary_.grayscale() ? secondary_ : primary_;
     Color c = primary_;
     if (camo) {
-      const float v = noise(q.p * (1.0f / (0.09f * L_.lengthM)) + Vector3(3.1f, 0.0f, 7.7f));
+      const float v = noise(q.p * (1.0f / (0.09f * layout_.lengthM)) + Vector3(3.1f, 0.0f, 7.7f));
       if (v > 0.55f) c = mix(primary_, Color(0.42f, 0.34f, 0.22f, 1), 0.75f);
     }
     if (k == AircraftPartKind::Fuselage) {
@@ -300,7 +300,7 @@ class Painter {
       // Cockpit windows near the nose, a row of cabin windows, the cheat line under them.
       if (q.t > 0.02f && q.t < 0.045f && rel > 0.3f && rel < 0.55f && std::fabs(q.n.x) > 0.2f) return kWindow;
       if (q.t > 0.08f && q.t < 0.8f && rel > 0.28f && rel < 0.42f && std::fabs(q.n.x) > 0.3f) {
-        const float pitch = 0.018f * L_.lengthM;
+        const float pitch = 0.018f * layout_.lengthM;
         if (std::fmod(std::fabs(q.p.z), pitch) < 0.45f * pitch) return kWindow;
       }
       if (q.t > 0.03f && std::fabs(q.n.x) > 0.2f) {
@@ -325,7 +325,7 @@ class Painter {
 
   Color foamie(const Sample& q) const {
     // Bold diagonal swooshes over everything.
-    const float period = 0.42f * L_.lengthM;
+    const float period = 0.42f * layout_.lengthM;
     const float v = std::fmod(q.p.z + 0.8f * std::fabs(q.p.x) + 0.35f * q.p.y + 100.0f * period, period) / period;
     if (v < 0.2f) return secondary_;
     if (v < 0.24f) return trim_;
@@ -350,7 +350,7 @@ class Painter {
           sideStripe(q, 0.0f, 0.2f) < 0.0f)
         return secondary_;
       // Grey access panels.
-      const float cell = 0.04f * L_.lengthM;
+      const float cell = 0.04f * layout_.lengthM;
       const int cx = static_cast<int>(std::floor(q.p.x / cell)), cy = static_cast<int>(std::floor(q.p.y / cell));
       const int cz = static_cast<int>(std::floor(q.p.z / (2.0f * cell)));
       if (hash3(cx, cy, cz) > 0.8f) return trim_;
@@ -363,7 +363,7 @@ class Painter {
     if (k == AircraftPartKind::Fuselage && std::fabs(q.n.x) > 0.3f) {
       // The slanted stripe on the forward fuselage: a wide one and a narrow one behind it.
       const float d = q.p.z - (zFront_ - 0.33f * (zFront_ - zBack_)) + 0.5f * (q.p.y - fuselageAt(q.t).centre.y);
-      const float w = 0.05f * L_.lengthM;
+      const float w = 0.05f * layout_.lengthM;
       if (d > 0.0f && d < w) return secondary_;
       if (d < 0.0f && d > -0.4f * w) return trim_;
     }
@@ -387,7 +387,7 @@ class Painter {
   }
 
   const AircraftLayout::Surface* wing(int stack, AircraftSide side) const {
-    for (const auto& w : L_.surfaces)
+    for (const auto& w : layout_.surfaces)
       if (w.kind == AircraftPartKind::Wing && w.stack == stack && w.side == side) return &w;
     return nullptr;
   }
@@ -395,27 +395,27 @@ class Painter {
   void wingDecal(AircraftPaint::Insignia kind, AircraftSide side, bool top, float scale, const Color& centre) {
     const int stacks = s_.wing.count;
     const AircraftLayout::Surface* w = wing(top ? stacks : 1, side);
-    if (s_.key == "xwing") w = wing(2, side);
+    if (s_.shape.crossedWings) w = wing(2, side);  // the rising pair carries both
     if (!w) return;
     const float sp = 0.64f;
     const float c = w->chordAt(sp);
     const Vector3 up = w->up() * (top ? 1.0f : -1.0f);
     const Vector3 at = w->leadingEdgeAt(sp) + w->chordDir * (0.45f * c) + up * (0.5f * w->thicknessAt(sp) * c);
-    const float r = std::min(scale * c, 0.14f * 0.5f * L_.spanM);
+    const float r = std::min(scale * c, 0.14f * 0.5f * layout_.spanM);
     addDecal(kind, AircraftPaint::Place::Wing, at, up, -w->chordDir, r, centre);
   }
 
   void fuselageDecals(AircraftPaint::Insignia kind, float t, float scale, const Color& centre, int number = 0) {
     const float z = zFront_ - t * (zFront_ - zBack_);
-    const auto sec = L_.fuselageAt(z);
-    const float r = std::min(scale * std::max(sec.top, 0.5f * radius_), 0.07f * L_.lengthM);
+    const auto sec = layout_.fuselageAt(z);
+    const float r = std::min(scale * std::max(sec.top, 0.5f * radius_), 0.07f * layout_.lengthM);
     for (float sx : {-1.0f, 1.0f})
       addDecal(kind, AircraftPaint::Place::Fuselage, Vector3(sx * sec.halfWidth, sec.centre.y, z), Vector3(sx, 0, 0),
                Vector3::up(), r, centre, number);
   }
 
   void finDecals(AircraftPaint::Insignia kind, float span, float chord, float scale, const Color& centre) {
-    for (const auto& w : L_.surfaces) {
+    for (const auto& w : layout_.surfaces) {
       if (w.kind != AircraftPartKind::VerticalTail || w.spanDir.y < 0.5f) continue;
       const float c = w.chordAt(span);
       const Vector3 at = w.leadingEdgeAt(span) + w.chordDir * (chord * c);
@@ -581,7 +581,7 @@ class Painter {
 
   const AircraftRecord& s_;
   const AircraftGeometry& g_;
-  const AircraftLayout& L_;
+  const AircraftLayout& layout_;
   std::array<AircraftMeshBuilder::LoftSection, kFuselageSamples> fuselage_;
   Color primary_, secondary_, trim_;
   float zFront_ = 0.5f, zBack_ = -0.5f, radius_ = 0.05f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -102,6 +103,51 @@ const Names<AircraftRecord::Marking> kMarkings = {
     {"airline", AircraftRecord::Marking::Airline},
 };
 
+const Names<AircraftRecord::FuselageStyle> kFuselageStyles = {
+    {"warbird", AircraftRecord::FuselageStyle::Warbird},
+    {"sport", AircraftRecord::FuselageStyle::Sport},
+    {"cabin", AircraftRecord::FuselageStyle::Cabin},
+    {"profile", AircraftRecord::FuselageStyle::Profile},
+    {"jet", AircraftRecord::FuselageStyle::Jet},
+    {"jet_nose_intake", AircraftRecord::FuselageStyle::JetNoseIntake},
+    {"jet_wide", AircraftRecord::FuselageStyle::JetWide},
+    {"airliner", AircraftRecord::FuselageStyle::Airliner},
+    {"transport", AircraftRecord::FuselageStyle::Transport},
+    {"slender", AircraftRecord::FuselageStyle::Slender},
+    {"glider", AircraftRecord::FuselageStyle::Glider},
+    {"hull", AircraftRecord::FuselageStyle::Hull},
+    {"pod", AircraftRecord::FuselageStyle::Pod},
+    {"shuttle", AircraftRecord::FuselageStyle::Shuttle},
+    {"xwing", AircraftRecord::FuselageStyle::XWing},
+    {"ywing", AircraftRecord::FuselageStyle::YWing},
+    {"drone", AircraftRecord::FuselageStyle::Drone},
+    {"canard_body", AircraftRecord::FuselageStyle::CanardBody},
+};
+
+// Without "none": an aircraft without engines is one whose engine count is 0.
+const Names<AircraftRecord::EnginePlacement> kEnginePlacements = {
+    {"nose_tractor", AircraftRecord::EnginePlacement::NoseTractor},
+    {"wing_tractors", AircraftRecord::EnginePlacement::WingTractors},
+    {"boom_tractors", AircraftRecord::EnginePlacement::BoomTractors},
+    {"tail_pusher", AircraftRecord::EnginePlacement::TailPusher},
+    {"pod_pusher", AircraftRecord::EnginePlacement::PodPusher},
+    {"jet_tail", AircraftRecord::EnginePlacement::JetTail},
+    {"jet_pods", AircraftRecord::EnginePlacement::JetPods},
+    {"jet_wing_tips", AircraftRecord::EnginePlacement::JetWingTips},
+    {"jet_top_pods", AircraftRecord::EnginePlacement::JetTopPods},
+    {"jet_rear_pods", AircraftRecord::EnginePlacement::JetRearPods},
+    {"xwing_engines", AircraftRecord::EnginePlacement::XWingEngines},
+    {"ywing_engines", AircraftRecord::EnginePlacement::YWingEngines},
+    {"rockets", AircraftRecord::EnginePlacement::Rockets},
+};
+
+const Names<AircraftRecord::TaillessFin> kTaillessFins = {
+    {"none", AircraftRecord::TaillessFin::None},
+    {"winglets", AircraftRecord::TaillessFin::Winglets},
+    {"centre", AircraftRecord::TaillessFin::Centre},
+    {"rudder", AircraftRecord::TaillessFin::Rudder},
+};
+
 // clang-format on
 
 // Every number of a record: data/aircraft-format.md gives the same ranges. A field added to the
@@ -122,6 +168,26 @@ constexpr DataRange kRanges[] = {
     {"topSpeedKmh", 1, 5000},
     {"flapSteps", 0, 3},
     {"startAngleDeg", -10, 90},
+    {"shape.radiusOfLength", 0.01, 0.2},
+    {"shape.fuselageEndShare", 0, 0.9},
+    {"shape.upperDeck.from", 0, 1},
+    {"shape.upperDeck.to", 0, 1},
+    {"shape.upperDeck.top", 0.5, 3},
+    {"shape.upperDeck.keys[]", 0, 8},
+    {"shape.upperDeck.keys", 0, 3},
+    {"shape.strake.span", 0.05, 1},
+    {"shape.strake.length", 0, 0.5},
+    {"shape.wingThickness.root", 0.005, 0.3},
+    {"shape.wingThickness.tip", 0.005, 0.3},
+    {"shape.tailplaneSpanShare", 0.05, 1},
+    {"shape.vTail.dihedralDeg", -80, 80},
+    {"shape.vTail.sweepDeg", 0, 70},
+    {"shape.finCantDeg", 0, 45},
+    {"shape.taillessFin.heightShare", 0.02, 0.6},
+    {"shape.taillessFin.rootShare", 0.02, 0.6},
+    {"shape.taillessFin.sweepDeg", 0, 75},
+    {"shape.intakes.widthScale", 0.2, 3},
+    {"shape.intakes.heightScale", 0.2, 3},
 };
 
 int hexDigit(char c) {
@@ -143,6 +209,78 @@ eng::Color32 colour(const DataRecord& parent, std::string_view name) {
   }
   if (!ok) parent.fail(name, "is \"" + v.substr(0, 16) + "\", not #RRGGBB");
   return {channels[0], channels[1], channels[2], 255};
+}
+
+std::optional<float> optionalNumber(const DataRecord& r, std::string_view name) {
+  if (!r.has(name)) return std::nullopt;
+  return r.number(name);
+}
+
+AircraftRecord::Shape::UpperDeck readUpperDeck(const DataRecord& r) {
+  r.onlyFields({"from", "to", "top", "keys"});
+  AircraftRecord::Shape::UpperDeck d;
+  d.from = r.number("from");
+  d.to = r.number("to");
+  d.top = r.number("top");
+  if (r.has("keys")) {
+    const std::vector<std::vector<float>> keys = r.numberLists("keys", 4, 4);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i][0] > 1.0f) r.fail("keys", "entry " + std::to_string(i) + " stands past the tail (t above 1)");
+      d.keys.push_back({keys[i][0], keys[i][1], keys[i][2], keys[i][3]});
+    }
+  }
+  return d;
+}
+
+AircraftRecord::Shape readShape(const DataRecord& r) {
+  r.onlyFields({"fuselageStyle", "enginePlacement", "radialCowling", "radiusOfLength", "fuselageEndShare",
+                "upperDeck", "strake", "wingThickness", "crossedWings", "tailplaneSpanShare", "vTail", "finCantDeg",
+                "taillessFin", "intakes"});
+  AircraftRecord::Shape s;
+  if (r.has("fuselageStyle")) s.fuselageStyle = r.choice("fuselageStyle", kFuselageStyles);
+  if (r.has("enginePlacement")) s.enginePlacement = r.choice("enginePlacement", kEnginePlacements);
+  s.radialCowling = r.truth("radialCowling", false);
+  s.radiusOfLength = optionalNumber(r, "radiusOfLength");
+  s.fuselageEndShare = optionalNumber(r, "fuselageEndShare");
+  if (r.has("upperDeck")) s.upperDeck = readUpperDeck(r.object("upperDeck"));
+  if (r.has("strake")) {
+    const DataRecord k = r.object("strake");
+    k.onlyFields({"span", "length"});
+    s.strake = AircraftRecord::Shape::Strake{.span = k.number("span"), .length = k.number("length")};
+  }
+  if (r.has("wingThickness")) {
+    const DataRecord t = r.object("wingThickness");
+    t.onlyFields({"root", "tip"});
+    s.wingThickness = AircraftRecord::Shape::WingThickness{.root = t.number("root"), .tip = t.number("tip")};
+  }
+  s.crossedWings = r.truth("crossedWings", false);
+  s.tailplaneSpanShare = optionalNumber(r, "tailplaneSpanShare");
+  if (r.has("vTail")) {
+    const DataRecord v = r.object("vTail");
+    v.onlyFields({"dihedralDeg", "sweepDeg", "ventralFin"});
+    s.vTail.dihedralDeg = v.number("dihedralDeg", s.vTail.dihedralDeg);
+    s.vTail.sweepDeg = v.number("sweepDeg", s.vTail.sweepDeg);
+    s.vTail.ventralFin = v.truth("ventralFin", s.vTail.ventralFin);
+  }
+  s.finCantDeg = r.number("finCantDeg", s.finCantDeg);
+  if (r.has("taillessFin")) {
+    const DataRecord f = r.object("taillessFin");
+    f.onlyFields({"kind", "heightShare", "rootShare", "sweepDeg"});
+    AircraftRecord::Shape::Fin fin;
+    fin.kind = f.choice("kind", kTaillessFins);
+    fin.heightShare = f.number("heightShare", fin.heightShare);
+    fin.rootShare = f.number("rootShare", fin.rootShare);
+    fin.sweepDeg = f.number("sweepDeg", fin.sweepDeg);
+    s.taillessFin = fin;
+  }
+  if (r.has("intakes")) {
+    const DataRecord i = r.object("intakes");
+    i.onlyFields({"fitted", "widthScale", "heightScale"});
+    s.intakes.fitted = i.truth("fitted", s.intakes.fitted);
+    s.intakes.widthScale = i.number("widthScale", s.intakes.widthScale);
+    s.intakes.heightScale = i.number("heightScale", s.intakes.heightScale);
+  }
+  return s;
 }
 
 // "record 12 (\"votec351\")": the index, and the key when the record has a readable one.
@@ -215,6 +353,8 @@ AircraftRecord AircraftRecord::read(const DataRecord& r) {
   s.colors.secondary = colour(c, "secondary");
   s.colors.trim = colour(c, "trim");
   s.markings = r.choice("markings", kMarkings);
+  if (r.has("shape")) s.shape = readShape(r.object("shape"));
+  if (s.shape.crossedWings && s.wing.count != 2) r.fail("shape.crossedWings", "is true for a wing count other than 2");
   return s;
 }
 

@@ -3,7 +3,9 @@
 // that aircraft. Sizes are metres, masses kilograms, forces newtons, angles degrees, speeds km/h, all
 // of the RC model as flown (data/aircraft-format.md describes every field).
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,20 @@ struct AircraftRecord {
     None, Raf, Rcaf, Usaaf, Usaf, Usn, Uscg, Luftwaffe, IronCross, Hinomaru, Soviet, Paf, Nasa,
     Racing, Airline,
   };
+  // The fuselage's outline family, each with its own side and plan outline.
+  enum class FuselageStyle {
+    Warbird, Sport, Cabin, Profile, Jet, JetNoseIntake, JetWide, Airliner, Transport, Slender, Glider,
+    Hull, Pod, Shuttle, XWing, YWing, Drone, CanardBody,
+  };
+  // Where the engines sit on the airframe.
+  enum class EnginePlacement {
+    NoseTractor, WingTractors, BoomTractors, TailPusher, PodPusher, JetTail, JetPods, JetWingTips,
+    JetTopPods, JetRearPods, XWingEngines, YWingEngines, Rockets, None,
+  };
   // clang-format on
+  // What stands on a tailless airframe: nothing, fins on the wing tips, one fin without a rudder, or
+  // one big fin with a rudder.
+  enum class TaillessFin { None, Winglets, Centre, Rudder };
 
   struct Wing {
     WingPosition position = WingPosition::Mid;  // of the lowest wing when stacked
@@ -61,6 +76,64 @@ struct AircraftRecord {
     eng::Color32 trim{17, 17, 17};
   };
 
+  // What sets one type's airframe apart from what its archetype, wing, tail and engines make of it.
+  // Every field may be left out of the data; these defaults are then the archetype's habit.
+  struct Shape {
+    std::optional<FuselageStyle> fuselageStyle;      // instead of the archetype's
+    std::optional<EnginePlacement> enginePlacement;  // instead of the archetype's
+    bool radialCowling = false;                      // a big round cowling at a propelled nose
+    std::optional<float> radiusOfLength;             // the fuselage's radius, share of lengthM
+    std::optional<float> fuselageEndShare;  // a short central pod ends this share of lengthM ahead of the tail
+    // A raised top (a double deck, a hump, a cargo bulge): the outline gains `keys` (t from nose 0 to
+    // tail 1, half-width, height above and depth below the thrust line, in fuselage radii), then is
+    // at least `top` radii high from `from` to `to`.
+    struct UpperDeck {
+      float from = 0.0f;
+      float to = 0.0f;
+      float top = 1.0f;
+      std::vector<std::array<float, 4>> keys;
+    };
+    std::optional<UpperDeck> upperDeck;
+    // A leading-edge extension (glove, strake) of the main wing: it reaches `length` (share of
+    // lengthM) ahead of the leading edge at the root and ends at `span` (share of the half span).
+    struct Strake {
+      float span = 0.0f;
+      float length = 0.0f;
+    };
+    std::optional<Strake> strake;
+    // The main wing's thickness at root and tip, shares of the chord, instead of the archetype's.
+    struct WingThickness {
+      float root = 0.1f;
+      float tip = 0.1f;
+    };
+    std::optional<WingThickness> wingThickness;
+    bool crossedWings = false;                 // wing.count 2: one pair falling, one rising
+    std::optional<float> tailplaneSpanShare;   // tailplane half span, share of the wing's half span
+    struct VTail {
+      float dihedralDeg = 40.0f;  // of each surface; negative for an inverted V
+      float sweepDeg = 10.0f;     // at least
+      bool ventralFin = false;    // a fin with a rudder under it
+    };
+    VTail vTail;
+    float finCantDeg = 8.0f;  // outward lean of a jet's twin fins, degrees
+    // On a tailless airframe; by default winglets on the foam and flying wings, a rudder fin on the
+    // delta jets and nothing on the others.
+    struct Fin {
+      TaillessFin kind = TaillessFin::None;
+      float heightShare = 0.2f;  // of a rudder fin, share of lengthM
+      float rootShare = 0.33f;   // its root chord, share of lengthM
+      float sweepDeg = 55.0f;
+    };
+    std::optional<Fin> taillessFin;
+    // The side intakes of the jets that breathe through them.
+    struct Intakes {
+      bool fitted = true;
+      float widthScale = 1.0f;  // of the usual size
+      float heightScale = 1.0f;
+    };
+    Intakes intakes;
+  };
+
   std::string key;             // catalogue key
   std::string title;           // display name, UTF-8
   std::string family;          // menu family key ("packtrainer", ...)
@@ -80,6 +153,7 @@ struct AircraftRecord {
   float startAngleDeg = 0.0f;  // nose-up pitch resting on the gear
   Colors colors;
   Marking markings = Marking::None;
+  Shape shape;  // "shape", optional
 
   // The record as data/aircraft.json holds it. Throws DataError naming the first missing, mistyped or
   // out-of-range field.

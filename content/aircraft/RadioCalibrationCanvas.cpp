@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/UiBlocks.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -37,16 +38,11 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 using Axis = VXUIRadioInput::JOYSTICK_CALIBRATION;
+using namespace ui;
 
-// ---- look ----
+// ---- look: the palette of content/ui/UiBlocks.h ----
 
-constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};
-constexpr Color kWell{0.05f, 0.08f, 0.11f, 1};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
+constexpr float kButtonFont = 34;
 
 // Layout in reference pixels (1920 × 1080).
 constexpr Vector2 kWindowSize{1300, 820};
@@ -107,68 +103,18 @@ Sprites makeSprites() {
 
 // ---- building blocks ----
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                          Vector2 size, Vector2 position = {0, 0}, Vector2 pivot = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchorMin, anchorMax);
-  rt.setPivot(pivot);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-eng::RectTransform& stretch(eng::RectTransform& parent, const std::string& name, float inset = 0) {
-  eng::RectTransform& rt = place(parent, name, {0, 0}, {1, 1}, {-2 * inset, -2 * inset});
-  return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, bool hit = true) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setRaycastTarget(hit);
-  return i;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size,
-                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, const Color& color = kText) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setAlignment(alignment);
-  t.setColor(color);
-  t.setRaycastTarget(false);
-  return t;
-}
-
 // A line of text across the window, `fromTop` reference pixels below its top edge.
 eng::Text& heading(eng::RectTransform& page, const std::string& name, const std::string& text, float size,
                    float fromTop, float height, const Color& color = kText) {
-  return label(place(page, name, {0.5f, 1}, {0.5f, 1}, {1150, height}, {0, -fromTop}), text, size,
-               eng::TextAnchor::MiddleCenter, color);
-}
-
-eng::Button& button(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                    Vector2 position, Vector2 size = kFooterButton, const Color& color = kButton) {
-  eng::RectTransform& rt = place(parent, name, anchor, anchor, size, position);
-  image(rt, color);
-  eng::Button& b = rt.gameObject().addComponent<eng::Button>();
-  label(stretch(rt, "Label"), text, 34);
-  return b;
+  return label(span(page, name, {0.5f, 1}, {0.5f, 1}, {1150, height}, {0, -fromTop}), text, size, color,
+               eng::TextAnchor::MiddleCenter);
 }
 
 // Footer buttons: left, middle and right along the window's bottom edge.
 eng::Button& footerButton(eng::RectTransform& page, const std::string& name, const std::string& text, int slot,
                           const Color& color = kButton) {
-  return button(page, name, text, {0.5f, 0}, {static_cast<float>(slot) * kFooterSpread, kFooterY}, kFooterButton,
-                color);
-}
-
-// Calls a component's operation on a click, while the component lives.
-template <class C>
-void onClick(eng::Button& b, C& component, void (C::*operation)()) {
-  b.onClick.add([target = eng::Ref<C>(component), operation] {
-    if (C* c = target.get()) (c->*operation)();
-  });
+  return textButton(place(page, name, kFooterButton, {static_cast<float>(slot) * kFooterSpread, kFooterY}, {0.5f, 0}),
+                    text, kButtonFont, color);
 }
 
 // ---- the name button ----
@@ -182,8 +128,8 @@ std::shared_ptr<const eng::Prefab> nameButtonModel() {
     layout.setMinHeight(VXUIRadioCalibration::kNameButtonHeight);
     layout.setPreferredHeight(VXUIRadioCalibration::kNameButtonHeight);
     VXUIRadioSelectButton& select = root->addComponent<VXUIRadioSelectButton>();
-    eng::RectTransform& face = place(rt, "Background", {0, 0}, {1, 1}, {-20, -10});
-    image(face, kButton);
+    eng::RectTransform& face = span(rt, "Background", {0, 0}, {1, 1}, {-20, -10});
+    image(face, kButton, true);
     eng::Button& b = face.gameObject().addComponent<eng::Button>();
     eng::Text& name = label(stretch(face, "Label", 10), "", 34);
     name.setSupportRichText(false);
@@ -206,13 +152,13 @@ void buildSelectPage(eng::RectTransform& window, VXUIRadioCalibration& wizard) {
   eng::RectTransform& rt = page(window, "PainelSelectJoystick");
   heading(rt, "Hint", "Choose your transmitter, connected by USB:", 34, 150, 60);
 
-  eng::RectTransform& list = place(rt, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 400}, {0, -5});
-  image(list, kWell);
+  eng::RectTransform& list = span(rt, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 400}, {0, -5});
+  image(list, kWell, true);
   list.gameObject().addComponent<eng::RectMask2D>();
   eng::ScrollRect& scroll = list.gameObject().addComponent<eng::ScrollRect>();
   scroll.horizontal = false;
   scroll.movementType = eng::ScrollRect::MovementType::Clamped;
-  eng::RectTransform& content = place(list, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+  eng::RectTransform& content = span(list, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
   eng::VerticalLayoutGroup& column = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
   column.setChildControlWidth(true);
   column.setChildControlHeight(true);
@@ -251,16 +197,16 @@ constexpr std::array<AxisPage, 4> kAxisPages{{
 // (up or right), "down" towards the other.
 void buildGauge(eng::RectTransform& rt, const AxisPage& axisPage, VXUIRadioCalibrationSide& side,
                 const Sprites& sprites) {
-  eng::RectTransform& gauge = place(rt, "Gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {-200, kPageBodyY});
-  image(gauge, kWell, false);
+  eng::RectTransform& gauge = span(rt, "Gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 320}, {-200, kPageBodyY});
+  image(gauge, kWell);
   const Vector2 along = axisPage.vertical ? Vector2{0, 1} : Vector2{1, 0};
   const Vector2 barSize = axisPage.vertical ? Vector2{kBarWidth, kBarLength} : Vector2{kBarLength, kBarWidth};
-  image(place(gauge, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, barSize + along * kBarLength), kButton, false);
+  image(span(gauge, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, barSize + along * kBarLength), kButton);
 
   auto bar = [&](const std::string& name, bool positive) -> eng::Image& {
     const Vector2 pivot =
         axisPage.vertical ? Vector2{0.5f, positive ? 0.0f : 1.0f} : Vector2{positive ? 0.0f : 1.0f, 0.5f};
-    eng::Image& fill = image(place(gauge, name, {0.5f, 0.5f}, {0.5f, 0.5f}, barSize, {0, 0}, pivot), kAccent, false);
+    eng::Image& fill = image(span(gauge, name, {0.5f, 0.5f}, {0.5f, 0.5f}, barSize, {0, 0}, pivot), kAccent);
     fill.setType(eng::Image::Type::Filled);
     if (axisPage.vertical) {
       fill.setFillMethod(eng::Image::FillMethod::Vertical);
@@ -277,8 +223,8 @@ void buildGauge(eng::RectTransform& rt, const AxisPage& axisPage, VXUIRadioCalib
 
   // Beside the bars, sliding towards the stick's positive end.
   const Vector2 beside = axisPage.vertical ? Vector2{kArrowBeside, 0} : Vector2{0, kArrowBeside};
-  eng::RectTransform& arrowRt = place(gauge, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, beside);
-  eng::Image& arrowImage = image(arrowRt, Color(1, 1, 1, 0), false);
+  eng::RectTransform& arrowRt = span(gauge, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, beside);
+  eng::Image& arrowImage = image(arrowRt, Color(1, 1, 1, 0));
   arrowImage.setSprite(axisPage.vertical ? sprites.arrowUp : sprites.arrowRight);
   VXUIRadioArrow& arrow = arrowRt.gameObject().addComponent<VXUIRadioArrow>();
   arrow.myImage = arrowImage;
@@ -287,16 +233,16 @@ void buildGauge(eng::RectTransform& rt, const AxisPage& axisPage, VXUIRadioCalib
 }
 
 void buildReversedSwitch(eng::RectTransform& rt, VXUIRadioCalibrationSide& side) {
-  eng::RectTransform& box = place(rt, "Reversed", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {150, kPageBodyY});
-  eng::Image& background = image(box, kButton);
+  eng::RectTransform& box = span(rt, "Reversed", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {150, kPageBodyY});
+  eng::Image& background = image(box, kButton, true);
   eng::Toggle& toggle = box.gameObject().addComponent<eng::Toggle>();
-  eng::Image& mark = image(place(box, "Checkmark", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}), kAccent, false);
+  eng::Image& mark = image(span(box, "Checkmark", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}), kAccent);
   toggle.targetGraphic = background;
   toggle.graphic = mark;
   toggle.onValueChanged.add([target = eng::Ref<VXUIRadioCalibrationSide>(side)](bool) {
     if (VXUIRadioCalibrationSide* s = target.get()) s->onTogglePressed();
   });
-  label(place(rt, "ReversedLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 64}, {380, kPageBodyY}), "Reversed", 34,
+  label(span(rt, "ReversedLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 64}, {380, kPageBodyY}), "Reversed", 34, kText,
         eng::TextAnchor::MiddleLeft);
   side.toggle = toggle;
 }
@@ -325,15 +271,15 @@ VXUIRadioCalibrationSide& buildAxisPage(eng::RectTransform& window, const AxisPa
 
 eng::RectTransform& stickFrame(eng::RectTransform& rt, const std::string& side, float x, const Sprites& sprites,
                                eng::Ref<eng::RectTransform>& circle) {
-  eng::RectTransform& frame = place(rt, "Stick" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, {x, 10});
-  image(frame, kWell, false);
-  image(place(frame, "CrossH", {0, 0.5f}, {1, 0.5f}, {0, 2}), kButton, false);
-  image(place(frame, "CrossV", {0.5f, 0}, {0.5f, 1}, {2, 0}), kButton, false);
-  eng::RectTransform& dot = place(frame, "Circle" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50});
-  image(dot, kAccent, false).setSprite(sprites.circle);
+  eng::RectTransform& frame = span(rt, "Stick" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, {x, 10});
+  image(frame, kWell);
+  image(span(frame, "CrossH", {0, 0.5f}, {1, 0.5f}, {0, 2}), kButton);
+  image(span(frame, "CrossV", {0.5f, 0}, {0.5f, 1}, {2, 0}), kButton);
+  eng::RectTransform& dot = span(frame, "Circle" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50});
+  image(dot, kAccent).setSprite(sprites.circle);
   circle = dot;
-  label(place(rt, "Label" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 50}, {x, -150}), side + " stick", 30,
-        eng::TextAnchor::MiddleCenter, kDim);
+  label(span(rt, "Label" + side, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 50}, {x, -150}), side + " stick", 30, kDim,
+        eng::TextAnchor::MiddleCenter);
   return frame;
 }
 
@@ -364,9 +310,9 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Sprites& sprites) {
   scaler.setMatchWidthOrHeight(0.5f);
 
   // The shade takes every pointer, so nothing under the wizard reacts while it is open.
-  image(stretch(canvasRt, "Shade"), kShade);
-  eng::RectTransform& window = place(canvasRt, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, kWindowSize);
-  image(window, kWindow);
+  image(stretch(canvasRt, "Shade"), kShade, true);
+  eng::RectTransform& window = span(canvasRt, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, kWindowSize);
+  image(window, kWindow, true);
   heading(window, "Title", "Transmitter calibration", 46, 70, 80);
 
   // Added after the pages' objects exist but before anything is live: the wizard's enable step shows
@@ -381,7 +327,7 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Sprites& sprites) {
   wizard.painelCalibrationRight_X = sides[3];
   buildTestPage(window, wizard, sprites);
 
-  eng::Button& close = button(window, "Close", "X", {1, 1}, {-60, -60}, {80, 80});
+  eng::Button& close = textButton(place(window, "Close", {80, 80}, {-60, -60}, {1, 1}), "X", kButtonFont);
   close.gameObject().addComponent<VXButtonCloseInvoke>();
   onClick(close, wizard, &VXUIRadioCalibration::onCloseClick);
   return root;

@@ -55,18 +55,13 @@
 namespace content {
 namespace {
 
-using content::ui::image;
-using content::ui::place;
-using content::ui::stretch;
+using namespace content::ui;
 
 using eng::Color;
 using eng::Vector2;
 
-constexpr Color kPanel{0.09f, 0.13f, 0.18f, 0.92f};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kShade{0, 0, 0, 0.7f};
+// The questions and notes cover the paint shop more deeply than the palette's dialogs.
+constexpr Color kDeepShade{0, 0, 0, 0.7f};
 
 // ---- layout, canvas units (1920 × 1080 on a 16:9 screen) ----
 //
@@ -143,20 +138,6 @@ const std::vector<CategoryDef>& categories() {
 
 // A child of `parent` whose point `corner` (0..1 of itself) sits `offset` away from the same point of
 // the parent.
-eng::RectTransform& pinned(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 offset,
-                           Vector2 corner) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(corner, corner);
-  rt.setPivot(corner);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(offset);
-  return rt;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
-  return content::ui::label(rt, text, size, kText);
-}
-
 template <class T, class F>
 std::function<void()> bound(T& target, F call) {
   return [ref = eng::Ref<T>(&target), call] {
@@ -164,12 +145,9 @@ std::function<void()> bound(T& target, F call) {
   };
 }
 
-eng::Button& textButton(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 size,
-                        Vector2 position, std::function<void()> action) {
-  eng::RectTransform& rt = place(parent, name, size, position);
-  image(rt, kButton, true);
-  label(stretch(rt, "Label"), text, 28);
-  eng::Button& b = rt.gameObject().addComponent<eng::Button>();
+eng::Button& actionButton(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 size,
+                          Vector2 position, std::function<void()> action) {
+  eng::Button& b = textButton(place(parent, name, size, position), text, 28);
   b.onClick.add(std::move(action));
   return b;
 }
@@ -266,7 +244,7 @@ void buildCanvas(eng::Scene& scene, Screen& s) {
 
 void buildTools(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel = pinned(*s.canvas, "painelTools", kToolsSize, {kToolsEdge, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pin(*s.canvas, "painelTools", kToolsSize, {kToolsEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   m.painelTools = &panel;
   auto& group = panel.gameObject().addComponent<eng::ToggleGroup>();
@@ -302,7 +280,7 @@ void buildTools(Screen& s) {
 }
 
 eng::GameObject& toolConfig(Screen& s, const std::string& name, eng::Ref<ColorPicker>& pickerField) {
-  eng::RectTransform& panel = pinned(*s.canvas, name, kConfigSize, {kConfigEdge, 0}, {0, 0.5f});
+  eng::RectTransform& panel = pin(*s.canvas, name, kConfigSize, {kConfigEdge, 0}, {0, 0.5f});
   image(panel, kPanel);
   ColorPicker& p = picker(panel, "ColorPicker", {0, 190});
   pickerField = &p;
@@ -358,12 +336,10 @@ void buildDecalBrowser(Screen& s) {
   creator.scrollViewParent = &panel;
   browser.categoryLabel = &label(place(panel, "CategoryLabel", {400, 40}, {0, 75}), "", 26);
   browser.painelItens = &panel;
-  textButton(panel, "PreviousCategory", "<", {60, 60}, {-410, 0}, bound(browser, [](VXUICustomizationCategory& c) {
-               c.onPreviousCategory();
-             }));
-  textButton(panel, "NextCategory", ">", {60, 60}, {410, 0}, bound(browser, [](VXUICustomizationCategory& c) {
-               c.onNextCategory();
-             }));
+  actionButton(panel, "PreviousCategory", "<", {60, 60}, {-410, 0},
+               bound(browser, [](VXUICustomizationCategory& c) { c.onPreviousCategory(); }));
+  actionButton(panel, "NextCategory", ">", {60, 60}, {410, 0},
+               bound(browser, [](VXUICustomizationCategory& c) { c.onNextCategory(); }));
 
   const auto& defs = categories();
   for (std::size_t c = 0; c < defs.size(); ++c) {
@@ -404,7 +380,7 @@ void buildDecalBrowser(Screen& s) {
 // A shade over the whole screen holding a window in its middle; hidden once the scene is made.
 eng::RectTransform& dialog(Screen& s, const std::string& name, Vector2 size) {
   eng::RectTransform& shade = stretch(*s.canvas, name);
-  image(shade, kShade, true);
+  image(shade, kDeepShade, true);
   shade.gameObject().addComponent<HideOnCreate>();
   eng::RectTransform& window = place(shade, "Window", size, {0, 0});
   image(window, kPanel, true);
@@ -413,36 +389,35 @@ eng::RectTransform& dialog(Screen& s, const std::string& name, Vector2 size) {
 
 void buildButtons(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel =
-      pinned(*s.canvas, "painelButtons", kButtonsSize, {kRightEdge, 30}, {1, 0});
+  eng::RectTransform& panel = pin(*s.canvas, "painelButtons", kButtonsSize, {kRightEdge, 30}, {1, 0});
   image(panel, kPanel);
   m.painelButtons = &panel;
   using M = VXUICustomizationCanvasManager;
-  textButton(panel, "ButtonSave", "SAVE", {190, 80}, {0, 100}, bound(m, [](M& x) { x.onSavePaiting(); }));
-  textButton(panel, "ButtonDefault", "RESET", {190, 80}, {0, 0}, bound(m, [](M& x) { x.onLoadDefault(); }));
-  textButton(panel, "ButtonMenu", "MENU", {190, 80}, {0, -100}, bound(m, [](M& x) { x.onMainMenu(); }));
+  actionButton(panel, "ButtonSave", "SAVE", {190, 80}, {0, 100}, bound(m, [](M& x) { x.onSavePaiting(); }));
+  actionButton(panel, "ButtonDefault", "RESET", {190, 80}, {0, 0}, bound(m, [](M& x) { x.onLoadDefault(); }));
+  actionButton(panel, "ButtonMenu", "MENU", {190, 80}, {0, -100}, bound(m, [](M& x) { x.onMainMenu(); }));
 
   eng::RectTransform& ask = dialog(s, "painelSaveChanges", kDialogSize);
   label(place(ask, "Question", {kDialogSize.x - 40, 60}, {0, 80}), "SAVE YOUR PAINT BEFORE LEAVING?", 30);
-  textButton(ask, "ButtonSaveToMenu", "SAVE", {220, 80}, {-250, -70}, bound(m, [](M& x) { x.onSaveToMenu(); }));
-  textButton(ask, "ButtonDiscard", "DISCARD", {220, 80}, {0, -70}, bound(m, [](M& x) { x.onDiscard(); }));
+  actionButton(ask, "ButtonSaveToMenu", "SAVE", {220, 80}, {-250, -70}, bound(m, [](M& x) { x.onSaveToMenu(); }));
+  actionButton(ask, "ButtonDiscard", "DISCARD", {220, 80}, {0, -70}, bound(m, [](M& x) { x.onDiscard(); }));
   eng::GameObject& askShade = ask.parent()->gameObject();
-  textButton(ask, "ButtonCancel", "CANCEL", {220, 80}, {250, -70}, [panel = eng::Ref(&askShade)] {
+  actionButton(ask, "ButtonCancel", "CANCEL", {220, 80}, {250, -70}, [panel = eng::Ref(&askShade)] {
     if (panel) panel->setActive(false);
   });
   m.painelSaveChanges = &askShade;
 
   eng::RectTransform& saving = stretch(*s.canvas, "painelSaving");
-  image(saving, kShade, true);
+  image(saving, kDeepShade, true);
   saving.gameObject().addComponent<HideOnCreate>();
   label(place(saving, "Saving", {600, 80}, {0, 0}), "SAVING...", 40);
   m.painelSaving = &saving.gameObject();
 
   eng::RectTransform& error = dialog(s, "painelError", {kDialogSize.x, kDialogSize.y + 80});
-  content::ui::label(place(error, "Title", {kDialogSize.x - 40, 50}, {0, 140}), "SOMETHING WENT WRONG", 30, kAccent);
+  label(place(error, "Title", {kDialogSize.x - 40, 50}, {0, 140}), "SOMETHING WENT WRONG", 30, kAccent);
   eng::Text& message = label(place(error, "Message", {kDialogSize.x - 60, 170}, {0, 20}), "", 22);
   m.textError = message;
-  textButton(error, "ButtonCloseError", "OK", {220, 80}, {0, -130}, bound(m, [](M& x) { x.onCloseError(); }));
+  actionButton(error, "ButtonCloseError", "OK", {220, 80}, {0, -130}, bound(m, [](M& x) { x.onCloseError(); }));
   m.painelError = &error.parent()->gameObject();
 }
 
@@ -451,22 +426,21 @@ void buildInfoPanel(Screen& s) {
   image(panel, kPanel);
   auto& info = panel.gameObject().addComponent<VXUIMenuAircraftInfo>();
   info.painelInfo = panel;
-  info.textAircraftName = &content::ui::label(place(panel, "Name", {kInfoSize.x - 40, 70}, {0, -45}, {0.5f, 1}), "", 28, kAccent,
-                                              eng::TextAnchor::MiddleLeft);
+  info.textAircraftName = &label(place(panel, "Name", {kInfoSize.x - 40, 70}, {0, -45}, {0.5f, 1}), "", 28, kAccent,
+                                 eng::TextAnchor::MiddleLeft);
   const std::array<eng::Ref<eng::Text>*, 5> facts{&info.textAircraftWingspan, &info.textAircraftLength,
                                                   &info.textAircraftSmoke, &info.textAircraftGear,
                                                   &info.textAircraftFlap};
   for (std::size_t i = 0; i < facts.size(); ++i) {
     const float y = -100 - 38 * static_cast<float>(i);
-    *facts[i] = &content::ui::label(place(panel, "Info", {kInfoSize.x - 40, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
-                                    eng::TextAnchor::MiddleLeft);
+    *facts[i] = &label(place(panel, "Info", {kInfoSize.x - 40, 36}, {0, y}, {0.5f, 1}), "", 21, kText,
+                       eng::TextAnchor::MiddleLeft);
   }
 }
 
 void buildCameraSliders(Screen& s) {
   VXUICustomizationCanvasManager& m = *s.manager;
-  eng::RectTransform& panel =
-      pinned(*s.canvas, "painelSliders", kSlidersSize, {kRightEdge, 0}, {1, 0.5f});
+  eng::RectTransform& panel = pin(*s.canvas, "painelSliders", kSlidersSize, {kRightEdge, 0}, {1, 0.5f});
   image(panel, kPanel);
   m.painelSliders = &panel;
   eng::GameObject& holder = panel.gameObject();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/maps/SceneNames.h"
+#include "content/ui/UiBlocks.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,25 +15,7 @@
 namespace content {
 namespace {
 
-// Layout in reference pixels (1920 × 1080): anchors as fractions of the parent, then a size.
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, eng::Vector2 anchorMin,
-                          eng::Vector2 anchorMax, eng::Vector2 size, eng::Vector2 position = {0, 0}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchorMin, anchorMax);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, eng::TextAnchor alignment) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setAlignment(alignment);
-  t.setColor(eng::Color::white());
-  t.setRaycastTarget(false);
-  return t;
-}
+using namespace ui;
 
 void buildLoadingScene(eng::Scene& scene) {
   eng::GameObject& root = scene.createRoot("LoadingCanvas");
@@ -42,15 +25,15 @@ void buildLoadingScene(eng::Scene& scene) {
   scaler.setReferenceResolution({1920, 1080});
   scaler.setMatchWidthOrHeight(0.5f);
 
-  eng::RectTransform& background = place(canvasRt, "Background", {0, 0}, {1, 1}, {0, 0});
+  eng::RectTransform& background = span(canvasRt, "Background", {0, 0}, {1, 1}, {0, 0});
   background.gameObject().addComponent<eng::Image>().setColor(eng::Color(0.07f, 0.11f, 0.16f, 1));
 
-  eng::Text& percentage = label(place(canvasRt, "Percentage", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 120}, {0, 60}), "0%",
-                                72, eng::TextAnchor::MiddleCenter);
+  eng::Text& percentage = label(span(canvasRt, "Percentage", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 120}, {0, 60}), "0%", 72,
+                                kText, eng::TextAnchor::MiddleCenter);
 
-  eng::RectTransform& barBack = place(canvasRt, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 28}, {0, -40});
+  eng::RectTransform& barBack = span(canvasRt, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 28}, {0, -40});
   barBack.gameObject().addComponent<eng::Image>().setColor(eng::Color(0.2f, 0.25f, 0.3f, 1));
-  eng::RectTransform& fill = place(barBack, "BarFill", {0, 0}, {1, 1}, {0, 0});
+  eng::RectTransform& fill = span(barBack, "BarFill", {0, 0}, {1, 1}, {0, 0});
   eng::Image& bar = fill.gameObject().addComponent<eng::Image>();
   bar.setColor(eng::Color(0.95f, 0.7f, 0.2f, 1));
   bar.setType(eng::Image::Type::Filled);
@@ -58,11 +41,11 @@ void buildLoadingScene(eng::Scene& scene) {
   bar.setFillOrigin(eng::Image::OriginHorizontal::Left);
   bar.setFillAmount(0);
 
-  eng::Text& version =
-      label(place(canvasRt, "Version", {1, 0}, {1, 0}, {700, 60}, {-370, 50}), "", 28, eng::TextAnchor::LowerRight);
+  eng::Text& version = label(span(canvasRt, "Version", {1, 0}, {1, 0}, {700, 60}, {-370, 50}), "", 28, kText,
+                             eng::TextAnchor::LowerRight);
 
-  eng::RectTransform& noticeRt = place(canvasRt, "MayTakeAwhile", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 80}, {0, -130});
-  label(noticeRt, "Loading may take a while the first time, please wait...", 34, eng::TextAnchor::MiddleCenter);
+  eng::RectTransform& noticeRt = span(canvasRt, "MayTakeAwhile", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 80}, {0, -130});
+  label(noticeRt, "Loading may take a while the first time, please wait...", 34, kText, eng::TextAnchor::MiddleCenter);
   noticeRt.gameObject().setActive(false);
 
   VXLoadingScene& loading = scene.createRoot("VXLoadingScene").addComponent<VXLoadingScene>();

@@ -66,6 +66,12 @@ constexpr DataRange kRanges[] = {
     {"music[]", 0, 100},
 };
 
+using Form = MapTerrainShape::Form;
+const DataNames<Form> kForms = {
+    {"rolling", Form::Rolling}, {"valley", Form::Valley}, {"mesa", Form::Mesa},
+    {"coast", Form::Coast},     {"flat", Form::Flat},
+};
+
 eng::Color colour(const DataRecord& r, std::string_view name) {
   const std::vector<float> c = r.numbers(name, 3, 4);
   return {c[0], c[1], c[2], c.size() > 3 ? c[3] : 1.0f};
@@ -79,7 +85,7 @@ eng::Vector2 ground(const DataRecord& r, std::string_view name) {
 void readTerrain(const DataRecord& t, MapTerrainShape& s) {
   s.size = t.number("size");
   s.resolution = static_cast<int>(t.integer("resolution"));
-  s.shape = t.text("shape");
+  s.shape = t.choice("shape", kForms);
   s.amplitude = t.number("amplitude");
   s.noiseScale = t.number("noiseScale");
   s.octaves = static_cast<int>(t.integer("octaves"));
@@ -88,8 +94,6 @@ void readTerrain(const DataRecord& t, MapTerrainShape& s) {
   s.rim = t.number("rim", 0.0f);
   s.terraces = static_cast<int>(t.integer("terraces", 0));
   s.sea = t.number("sea", 0.0f);
-  if (s.shape != "rolling" && s.shape != "valley" && s.shape != "mesa" && s.shape != "coast" && s.shape != "flat")
-    t.fail("shape", "is \"" + s.shape.substr(0, 16) + "\", not one of rolling, valley, mesa, coast, flat");
 }
 
 MapDescription read(const DataRecord& j) {

@@ -20,9 +20,13 @@ inline constexpr std::string_view kMapTableScenes[] = {"SCENE_MAP_1", "SCENE_MAP
                                                        "SCENE_MAP_TEST"};
 
 struct MapTerrainShape {
+  // The land's form: hills all round ("rolling"), a valley along z ("valley"), stepped mesas
+  // ("mesa"), a coast on the +x side ("coast") or none ("flat").
+  enum class Form { Rolling, Valley, Mesa, Coast, Flat };
+
   float size = 4000;      // world units on a side, centred on the origin
   int resolution = 129;   // samples per side
-  std::string shape = "rolling";  // rolling, valley, mesa, coast or flat
+  Form shape = Form::Rolling;
   float amplitude = 60;   // world units of the noise
   float noiseScale = 600; // world units of the broadest noise feature
   int octaves = 4;

@@ -101,7 +101,7 @@ void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
 }
 
 void addSea(eng::Scene& scene, const MapDescription& map) {
-  if (map.terrain.shape != "coast") return;
+  if (map.terrain.shape != MapTerrainShape::Form::Coast) return;
   eng::GameObject& sea = scene.createRoot("Sea");
   sea.transform().setPosition({0, MapTerrain::kWaterLevel, 0});
   sea.addComponent<eng::MeshFilter>().setMesh(eng::Primitives::plane(map.terrain.size * 1.5f, 8));

@@ -83,18 +83,18 @@ float MapTerrain::rawHeight(float x, float z) const {
   const float half = 0.5f * shape_.size;
   const float n = noise01(x, z);
   float h = 0;
-  if (shape_.shape == "rolling") {
+  if (shape_.shape == MapTerrainShape::Form::Rolling) {
     h = shape_.amplitude * n + shape_.rim * smoothstep(0.4f * half, half, r);
-  } else if (shape_.shape == "valley") {
+  } else if (shape_.shape == MapTerrainShape::Form::Valley) {
     // Walls rise on both sides of a valley running along z, ridged toward their tops.
     const float across = smoothstep(0.12f * half, 0.8f * half, std::abs(x) + 0.2f * shape_.noiseScale * (n - 0.5f));
     const float ridge = 1 - std::abs(2 * noise01(x * 1.7f + 311, z * 1.7f - 97) - 1);
     h = shape_.amplitude * n + shape_.rim * across * (0.6f + 0.4f * ridge);
-  } else if (shape_.shape == "mesa") {
+  } else if (shape_.shape == MapTerrainShape::Form::Mesa) {
     const float k = n * static_cast<float>(std::max(1, shape_.terraces)) * 1.6f;
     const float step = std::floor(k) + smoothstep(0.75f, 0.95f, k - std::floor(k));
     h = shape_.amplitude * step / static_cast<float>(std::max(1, shape_.terraces));
-  } else if (shape_.shape == "coast") {
+  } else if (shape_.shape == MapTerrainShape::Form::Coast) {
     // The shore runs along z beyond the field on the +x side; the land behind it rolls into hills.
     const float shore = shape_.flatRadius + 0.6f * shape_.blend + 0.25f * shape_.noiseScale * (n - 0.5f);
     const float out = x - shore;
@@ -134,7 +134,7 @@ eng::Color MapTerrain::colourAt(float x, float z, float h, float slope) const {
   const float t = h / relief;
   eng::Color c = mix(colours_.low, colours_.high, smoothstep(0.04f, 0.45f, t));
   c = mix(c, colours_.peak, std::max(smoothstep(0.6f, 0.85f, t), smoothstep(0.5f, 0.9f, slope) * 0.7f));
-  if (shape_.shape == "coast" && h < 1.2f) c = colours_.low;  // the beach
+  if (shape_.shape == MapTerrainShape::Form::Coast && h < 1.2f) c = colours_.low;  // the beach
   const float r = std::sqrt(x * x + z * z);
   c = mix(colours_.field, c, smoothstep(shape_.flatRadius * 0.8f, shape_.flatRadius + 0.5f * shape_.blend, r));
   // Patches of lighter and darker ground so large slopes do not read as one flat colour.

@@ -25,15 +25,10 @@ namespace {
 
 using eng::Color;
 using eng::Vector2;
-using ui::image;
-using ui::label;
-using ui::place;
-using ui::stretch;
+using namespace ui;
 
-constexpr Color kPanel{0.09f, 0.13f, 0.18f, 0.96f};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
+// The flag picker's window, a little denser than the palette's panels.
+constexpr Color kPickerPanel{0.09f, 0.13f, 0.18f, 0.96f};
 
 constexpr int kFlagWidth = 60;  // picture pixels, 3:2
 constexpr int kFlagHeight = 40;
@@ -178,7 +173,7 @@ eng::RectTransform& buildFlagPicker(eng::RectTransform& canvas, Vector2 size, Ve
   eng::RectTransform& panel = stretch(canvas, "FlagsPanel");
   image(panel, Color(0, 0, 0, 0.75f), true);
   eng::RectTransform& window = place(panel, "Window", kWindowSize, {0, 0});
-  image(window, kPanel, true);
+  image(window, kPickerPanel, true);
   label(place(window, "Title", {600, 60}, {0, -50}, {0.5f, 1}), "Choose your flag", 40, kAccent);
   eng::RectTransform& grid = place(window, "Grid", {kWindowSize.x - 60, kWindowSize.y - 220}, {0, 0});
   auto& layout = grid.gameObject().addComponent<eng::GridLayoutGroup>();

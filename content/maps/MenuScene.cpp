@@ -23,14 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/BlinkObject.h"
 #include "game/menu/ClickAudio.h"
 #include "game/menu/HideOnCreate.h"
@@ -62,18 +58,10 @@ using eng::Color;
 using eng::Vector2;
 using Family = VX_STATICS::MENU_FAMILY;
 using Mission = VX_STATICS::MISSION;
-using ui::image;
-using ui::label;
-using ui::place;
-using ui::stretch;
+using namespace ui;
 
 // ---- look ----
 
-constexpr Color kPanel{0.09f, 0.13f, 0.18f, 0.92f};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
 
 // ---- layout, canvas units (1920 × 1080 on a 16:9 screen) ----
 //
@@ -157,38 +145,9 @@ const char* representative(Family family) {
 
 // ---- building blocks ----
 
-eng::Button& button(eng::RectTransform& rt, const Color& color = kButton) {
-  image(rt, color, true);
-  return rt.gameObject().addComponent<eng::Button>();
-}
-
-template <class T, class F>
-void onClick(eng::Button& b, T& target, F call) {
-  b.onClick.add([ref = eng::Ref<T>(target), call] {
-    if (T* t = ref.get()) call(*t);
-  });
-}
-
-// Makes `view` a vertical scroll list; returns its content, which lays out and sizes itself by its
-// children.
+// Makes `view` a vertical scroll list of the menu's rows; returns its content.
 eng::RectTransform& scrollContent(eng::RectTransform& view) {
-  image(view, kPanel, true);
-  view.gameObject().addComponent<eng::RectMask2D>();
-  eng::RectTransform& content = view.addChild("Content");
-  content.setAnchors({0, 1}, {1, 1});
-  content.setPivot({0.5f, 1});
-  content.setSizeDelta({0, 0});
-  auto& layout = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
-  layout.setSpacing(kRowSpacing);
-  layout.setChildAlignment(eng::TextAnchor::UpperCenter);
-  layout.setChildForceExpandHeight(false);
-  layout.setChildControlHeight(false);
-  content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(
-      eng::ContentSizeFitter::FitMode::PreferredSize);
-  auto& scroll = view.gameObject().addComponent<eng::ScrollRect>();
-  scroll.content = content;
-  scroll.horizontal = false;
-  return content;
+  return scrollList(view, kRowSpacing, kPanel, eng::TextAnchor::UpperCenter);
 }
 
 // A scroll list from `top` below the canvas's top edge to kListsBottom above its bottom edge, `width`

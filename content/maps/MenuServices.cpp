@@ -19,16 +19,10 @@
 namespace content {
 namespace {
 
-using content::ui::image;
-using content::ui::stretch;
+using namespace content::ui;
 using eng::Color;
 using eng::Vector2;
 
-constexpr Color kCard{0.09f, 0.13f, 0.18f, 0.92f};
-constexpr Color kLink{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
 
 // Reference units (1920 × 1080). The strip hangs from the top edge, centred: two rows of
 // kStripSize.x, the widgets above the links.
@@ -40,27 +34,7 @@ constexpr float kGap = 8;
 constexpr Vector2 kWidgetSize{(kStripSize.x - kGap) / 2, 56};
 constexpr Vector2 kLinkSize{(kStripSize.x - 3 * kGap) / 4, kStripSize.y - kWidgetSize.y - kGap};
 constexpr float kAvatarSide = 44;
-
-eng::RectTransform& cell(eng::RectTransform& parent, const char* name, Vector2 size, Vector2 topLeft) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors({0, 1}, {0, 1});
-  rt.setPivot({0, 1});
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(topLeft);
-  return rt;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color,
-                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, bool richText = false) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setColor(color);
-  t.setAlignment(alignment);
-  t.setSupportRichText(richText);
-  t.setRaycastTarget(false);
-  return t;
-}
+constexpr Vector2 kTopLeft{0, 1};  // the cells are placed by their top-left corners
 
 // A text line inside `rt` from `left` to its right edge, `top` below its top edge.
 eng::Text& line(eng::RectTransform& rt, const char* name, float left, float top, float height, float size,
@@ -70,19 +44,14 @@ eng::Text& line(eng::RectTransform& rt, const char* name, float left, float top,
   area.setPivot({0, 1});
   area.setOffsetMin({left, -top - height});
   area.setOffsetMax({-10, -top});
-  return label(area, "", size, color, eng::TextAnchor::MiddleLeft, richText);
-}
-
-template <class T, class F>
-void onClick(eng::Button& b, T& target, F call) {
-  b.onClick.add([ref = eng::Ref<T>(target), call] {
-    if (T* t = ref.get()) call(*t);
-  });
+  eng::Text& t = label(area, "", size, color, eng::TextAnchor::MiddleLeft);
+  t.setSupportRichText(richText);
+  return t;
 }
 
 void buildPlayerCard(eng::RectTransform& strip) {
-  eng::RectTransform& rt = cell(strip, kMenuPlayerCard, kWidgetSize, {0, 0});
-  image(rt, kCard, true);
+  eng::RectTransform& rt = pin(strip, kMenuPlayerCard, kWidgetSize, {0, 0}, kTopLeft);
+  image(rt, kPanel, true);
   auto& card = rt.gameObject().addComponent<VXMenuButtonSocial>();
   eng::RectTransform& avatar = rt.addChild("Avatar");
   avatar.setAnchors({0, 0.5f}, {0, 0.5f});
@@ -97,8 +66,8 @@ void buildPlayerCard(eng::RectTransform& strip) {
 }
 
 void buildLeaderboards(eng::RectTransform& strip) {
-  eng::RectTransform& rt = cell(strip, kMenuLeaderboards, kWidgetSize, {kWidgetSize.x + kGap, 0});
-  image(rt, kCard, true);
+  eng::RectTransform& rt = pin(strip, kMenuLeaderboards, kWidgetSize, {kWidgetSize.x + kGap, 0}, kTopLeft);
+  image(rt, kPanel, true);
   auto& board = rt.gameObject().addComponent<VXSocialButton>();
   line(rt, "Title", 16, 2, 30, 22, kText).setText("Leaderboards");
   board.userScore = &line(rt, "UserScore", 16, 30, 24, 16, kAccent, true);
@@ -125,9 +94,9 @@ void buildLinks(eng::RectTransform& strip) {
   }};
   for (std::size_t i = 0; i < all.size(); ++i) {
     const float x = static_cast<float>(i) * (kLinkSize.x + kGap);
-    eng::RectTransform& rt = cell(strip, all[i].name, kLinkSize, {x, -(kWidgetSize.y + kGap)});
-    image(rt, kLink, true);
-    label(stretch(rt, "Label"), all[i].text, 22, kText);
+    eng::RectTransform& rt = pin(strip, all[i].name, kLinkSize, {x, -(kWidgetSize.y + kGap)}, kTopLeft);
+    image(rt, kButton, true);
+    label(stretch(rt, "Label"), all[i].text, 22, kText).setSupportRichText(false);
     eng::Button& b = rt.gameObject().addComponent<eng::Button>();
     b.onClick.add([h = eng::Ref<VXToolsButtonEvents>(hooks), l = eng::Ref<VXOpenLinks>(links), press = all[i].press] {
       if (h && l) press(*h, *l);

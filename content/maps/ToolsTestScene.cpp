@@ -21,11 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/VXMenuButtonItem.h"
@@ -39,16 +36,15 @@
 namespace content {
 namespace {
 
-using content::ui::image;
-using content::ui::stretch;
+using namespace content::ui;
 
 using eng::Color;
 using eng::Vector2;
 
-constexpr Color kPanel{0.1f, 0.12f, 0.16f, 0.9f};
-constexpr Color kButton{0.22f, 0.3f, 0.4f, 1};
-constexpr Color kSelected{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kText{1, 1, 1, 1};
+// The developer scene keeps its own, plainer look.
+constexpr Color kDevPanel{0.1f, 0.12f, 0.16f, 0.9f};
+constexpr Color kDevButton{0.22f, 0.3f, 0.4f, 1};
+constexpr float kDevButtonFont = 26;
 
 // Reference pixels (1920 × 1080).
 constexpr Vector2 kActionSize{360, 72};
@@ -66,44 +62,12 @@ constexpr float kRowButtonPitch = 240;
 constexpr std::array kCubeX{-3.0f, -1.0f, 1.0f, 3.0f};
 constexpr eng::Vector3 kCameraPosition{0, 0, -9};
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 position,
-                          Vector2 anchor = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setColor(kText);
-  t.setAlignment(eng::TextAnchor::MiddleCenter);
-  t.setRaycastTarget(false);
-  return t;
-}
-
-eng::Button& button(eng::RectTransform& rt, const std::string& text, float fontSize = 26) {
-  image(rt, kButton, true);
-  label(stretch(rt, "Label"), text, fontSize);
-  return rt.gameObject().addComponent<eng::Button>();
-}
-
-template <class T, class F>
-void onClick(eng::Button& b, T& target, F call) {
-  b.onClick.add([ref = eng::Ref<T>(target), call] {
-    if (T* t = ref.get()) call(*t);
-  });
-}
-
 // One catalogue record's button; the developer scene names each copy after its record's key.
 std::unique_ptr<eng::GameObject> buildItemModel() {
   auto root = std::make_unique<eng::GameObject>("MenuButtonItem");
   eng::RectTransform& rt = root->useTransform<eng::RectTransform>();
   rt.setSizeDelta({kListSize.x, kItemHeight});
-  image(rt, kButton, true);
+  image(rt, kDevButton, true);
   eng::Button& b = root->addComponent<eng::Button>();
   auto& item = root->addComponent<VXMenuButtonItem>();
   item.menuLocation = VXMenuButtonItem::MenuLocation::MENU_LOCATION_OTHER;
@@ -112,7 +76,7 @@ std::unique_ptr<eng::GameObject> buildItemModel() {
   titleText.setSupportRichText(false);
   item.InAppTitle = title.gameObject();
   eng::RectTransform& mark = place(rt, "Selected", {16, kItemHeight - 10}, {14, 0}, {0, 0.5f});
-  image(mark, kSelected);
+  image(mark, kAccent);
   item.InAppSelectedImage = mark.gameObject();
   onClick(b, item, [](VXMenuButtonItem& i) { i.OnButtonPressed(); });
   return root;
@@ -123,7 +87,7 @@ std::unique_ptr<eng::GameObject> buildNetworkRow() {
   auto root = std::make_unique<eng::GameObject>("NetworkRow");
   eng::RectTransform& rt = root->useTransform<eng::RectTransform>();
   rt.setSizeDelta(kRowSize);
-  image(rt, kPanel);
+  image(rt, kDevPanel);
   auto& row = root->addComponent<VXToolsMediationNetworkTest>();
   eng::Text& name = label(place(rt, "NetworkName", kRowNameSize, {0, -kRowNameSize.y / 2 - 6}, {0.5f, 1}), "", 24);
   name.setAlignment(eng::TextAnchor::MiddleLeft);
@@ -142,7 +106,8 @@ std::unique_ptr<eng::GameObject> buildNetworkRow() {
              &VXToolsMediationNetworkTest::ShowHideBanner},
   };
   for (const Action& a : actions) {
-    eng::Button& b = button(place(rt, a.name, kRowButtonSize, {a.x, kRowButtonSize.y / 2 + 10}, {0.5f, 0}), a.name, 22);
+    eng::Button& b = textButton(place(rt, a.name, kRowButtonSize, {a.x, kRowButtonSize.y / 2 + 10}, {0.5f, 0}), a.name,
+                                22, kDevButton);
     row.*a.field = b;
     onClick(b, row, [call = a.call](VXToolsMediationNetworkTest& r) { (r.*call)(); });
   }
@@ -179,22 +144,7 @@ void buildWorld(eng::Scene& scene, VXToolsTest& tools) {
 // The catalogue list on the left; returns its content.
 eng::RectTransform& buildCatalogue(eng::RectTransform& main) {
   eng::RectTransform& view = place(main, "InAppPurchaseScroll", kListSize, {kListSize.x / 2 + 40, 0}, {0, 0.5f});
-  image(view, kPanel, true);
-  view.gameObject().addComponent<eng::RectMask2D>();
-  eng::RectTransform& content = view.addChild("Content");
-  content.setAnchors({0, 1}, {1, 1});
-  content.setPivot({0.5f, 1});
-  content.setSizeDelta({0, 0});
-  auto& layout = content.gameObject().addComponent<eng::VerticalLayoutGroup>();
-  layout.setSpacing(6);
-  layout.setChildForceExpandHeight(false);
-  layout.setChildControlHeight(false);
-  content.gameObject().addComponent<eng::ContentSizeFitter>().setVerticalFit(
-      eng::ContentSizeFitter::FitMode::PreferredSize);
-  auto& scroll = view.gameObject().addComponent<eng::ScrollRect>();
-  scroll.content = content;
-  scroll.horizontal = false;
-  return content;
+  return scrollList(view, 6, kDevPanel);
 }
 
 void buildActions(eng::RectTransform& main, VXToolsTest& tools) {
@@ -213,7 +163,8 @@ void buildActions(eng::RectTransform& main, VXToolsTest& tools) {
   };
   float y = -80;
   for (const Action& a : actions) {
-    eng::Button& b = button(place(main, a.name, kActionSize, {-kActionSize.x / 2 - 40, y}, {1, 1}), a.text);
+    eng::Button& b = textButton(place(main, a.name, kActionSize, {-kActionSize.x / 2 - 40, y}, {1, 1}), a.text,
+                                kDevButtonFont, kDevButton);
     onClick(b, tools, [call = a.call](VXToolsTest& t) { (t.*call)(); });
     y -= kActionSpacing;
   }
@@ -224,7 +175,7 @@ void buildPlay(eng::RectTransform& main, VXToolsTest& tools) {
   eng::RectTransform& rt = place(main, "MenuButtonPlay", {360, 110}, {-220, 90}, {1, 0});
   auto& play = rt.gameObject().addComponent<VXMenuButtonPlay>();
   eng::RectTransform& face = stretch(rt, "ButtonPlay");
-  eng::Button& b = button(face, "PLAY", 40);
+  eng::Button& b = textButton(face, "PLAY", 40, kDevButton);
   play.myButton = b;
   play.inAppName = &label(place(face, "AircraftName", {340, 30}, {0, -36}), "", 20);
   onClick(b, play, [](VXMenuButtonPlay& p) { p.OnButtonPressed(); });
@@ -234,7 +185,7 @@ void buildPlay(eng::RectTransform& main, VXToolsTest& tools) {
 void buildMediation(eng::RectTransform& main) {
   // Right of the catalogue list, left of the action column.
   eng::RectTransform& panel = place(main, "MediationPanel", {kRowSize.x, 360}, {40, -220}, {0.5f, 0.5f});
-  image(panel, kPanel);
+  image(panel, kDevPanel);
   eng::RectTransform& group = stretch(panel, "MediationGroup");
   auto& layout = group.gameObject().addComponent<eng::VerticalLayoutGroup>();
   layout.setSpacing(6);

@@ -1,6 +1,5 @@
 #include "content/missions/MissionLayout.h"
 
-#include <array>
 #include <set>
 #include <utility>
 
@@ -34,7 +33,7 @@ constexpr DataRange kRanges[] = {
     {"steps.qtdeCheckpoints", 0, 10000},
 };
 
-constexpr std::array<std::pair<std::string_view, Kind>, 9> kKinds{{
+const DataNames<Kind> kKinds = {
     {"FreeFlight", Kind::FreeFlight},
     {"InstantiatePrefab", Kind::InstantiatePrefab},
     {"Timer", Kind::Timer},
@@ -44,29 +43,14 @@ constexpr std::array<std::pair<std::string_view, Kind>, 9> kKinds{{
     {"CheckAirplaneMovement", Kind::CheckAirplaneMovement},
     {"ConfigureHUD", Kind::ConfigureHUD},
     {"Chat", Kind::Chat},
-}};
+};
 
-constexpr std::array<std::pair<std::string_view, CHARACTER>, 4> kCharacters{{
+const DataNames<CHARACTER> kCharacters = {
     {"AviatorAlex", CHARACTER::AviatorAlex},
     {"StardustAurora", CHARACTER::StardustAurora},
     {"SkyCaptainScott", CHARACTER::SkyCaptainScott},
     {"WingmanWalt", CHARACTER::WingmanWalt},
-}};
-
-template <class T, std::size_t N>
-T lookUp(const DataRecord& r, const char* key, const std::array<std::pair<std::string_view, T>, N>& table) {
-  const std::string name = r.text(key);
-  for (const auto& [n, v] : table)
-    if (n == name) return v;
-  r.fail(key, "is \"" + name.substr(0, 40) + "\", which is not known");
-}
-
-template <class E>
-E member(const DataRecord& r, const char* key) {
-  const std::string name = r.text(key);
-  if (auto v = eng::text::enumParse<E>(name)) return *v;
-  r.fail(key, "is \"" + name.substr(0, 40) + "\", which is not known");
-}
+};
 
 // Three numbers; absent: zero.
 eng::Vector3 vector(const DataRecord& r, const char* key) {
@@ -81,7 +65,7 @@ MissionStepSpec readStep(const DataRecord& s, std::size_t index) {
   MissionStepSpec step;
   step.id = s.text("id", "");
   if (step.id.empty()) step.id = "step" + std::to_string(index + 1);
-  step.kind = lookUp(s, "type", kKinds);
+  step.kind = s.choice("type", kKinds);
   if (s.has("next")) {
     if (s.isNull("next"))
       step.next = std::string();
@@ -96,9 +80,9 @@ MissionStepSpec readStep(const DataRecord& s, std::size_t index) {
   step.qtde = static_cast<int>(s.integer("qtde", 1));
   step.qtdeCheckpoints = static_cast<int>(s.integer("qtdeCheckpoints", 0));
   if (s.has("targetManeuver") && !s.text("targetManeuver").empty())
-    step.targetManeuver = member<ManeuverType>(s, "targetManeuver");
+    step.targetManeuver = s.member<ManeuverType>("targetManeuver");
   if (step.kind == Kind::Chat) {
-    step.character = lookUp(s, "character", kCharacters);
+    step.character = s.choice("character", kCharacters);
     step.text = s.text("text");
   }
   step.waitForPlayerToContinue = s.truth("waitForPlayerToContinue", true);
@@ -107,13 +91,13 @@ MissionStepSpec readStep(const DataRecord& s, std::size_t index) {
 
 MissionLayout read(const DataRecord& doc) {
   MissionLayout layout;
-  layout.mission = member<MISSION>(doc, "mission");
+  layout.mission = doc.member<MISSION>("mission");
   if (layout.mission == MISSION::NONE) doc.fail("mission", "is NONE, which has no layout");
   layout.missionName = doc.text("missionName", "");
   layout.description = doc.text("description", "");
   layout.menuIndex = static_cast<int>(doc.integer("menuIndex", 0));
-  if (!doc.text("category", "").empty()) layout.category = member<VX_STATICS::MISSION_CATEGORY_TYPE>(doc, "category");
-  if (!doc.text("scenary", "").empty()) layout.scenary = member<SCENES>(doc, "scenary");
+  if (!doc.text("category", "").empty()) layout.category = doc.member<VX_STATICS::MISSION_CATEGORY_TYPE>("category");
+  if (!doc.text("scenary", "").empty()) layout.scenary = doc.member<SCENES>("scenary");
   if (doc.has("timeToStart")) layout.timeToStart = doc.number("timeToStart");
   if (const std::string first = doc.text("executeFirst", ""); !first.empty()) layout.executeFirst = first;
   if (doc.has("timeTrial")) layout.timeTrial = doc.number("timeTrial");
@@ -121,7 +105,7 @@ MissionLayout read(const DataRecord& doc) {
   if (doc.has("targets"))
     for (const DataRecord& t : doc.objects("targets")) {
       MissionTargetSpec target;
-      target.kind = member<VX_STATICS::MISSION_TRIGGER>(t, "kind");
+      target.kind = t.member<VX_STATICS::MISSION_TRIGGER>("kind");
       if (target.kind == VX_STATICS::MISSION_TRIGGER::NONE) t.fail("kind", "is NONE, which is no target");
       target.position = vector(t, "position");
       target.rotation = vector(t, "rotation");

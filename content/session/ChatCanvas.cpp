@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/UiBlocks.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -31,14 +33,12 @@ namespace {
 
 using eng::Color;
 using eng::Vector2;
+using namespace ui;
 using CHARACTER = VXCharacterConfig::CHARACTER;
 
 constexpr Color kBox{0.06f, 0.09f, 0.13f, 0.88f};
 constexpr Color kPortraitRim{1, 1, 1, 0.9f};
-constexpr Color kName{0.98f, 0.76f, 0.25f, 1};
-constexpr Color kText{1, 1, 1, 1};
 constexpr Color kWaves{0.45f, 0.85f, 1, 0.9f};
-constexpr Color kProgress{0.98f, 0.76f, 0.25f, 1};
 
 // Layout in reference pixels (1920 × 1080).
 // Along the bottom of the screen between the two sticks, above the aircraft buttons, so that it
@@ -184,33 +184,6 @@ Pictures makePictures() {
   return p;
 }
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                          Vector2 size, Vector2 position, Vector2 pivot = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchorMin, anchorMax);
-  rt.setPivot(pivot);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, std::shared_ptr<const eng::Sprite> sprite = nullptr) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setSprite(std::move(sprite));
-  i.setRaycastTarget(false);
-  return i;
-}
-
-eng::Text& label(eng::RectTransform& rt, float size, const Color& color) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setFontSize(size);
-  t.setColor(color);
-  t.setAlignment(eng::TextAnchor::UpperLeft);
-  t.setRaycastTarget(false);
-  return t;
-}
-
 // Pointer enter and exit on the box tell the chat box the pointer is over it; a finger enters as it
 // touches down and exits as it lifts, so a tap on the box counts in the frame it goes down.
 void bindHover(eng::GameObject& box, VXChatCanvas& chat) {
@@ -252,40 +225,40 @@ std::unique_ptr<eng::GameObject> buildCanvas(const Pictures& pictures) {
   chat.audioSource = voice;
   chat.character = cast;
 
-  eng::RectTransform& box = place(canvasRt, kChatBox, {0.5f, 0}, {0.5f, 0}, kBoxSize, {0, kBoxFromBottom}, {0.5f, 0});
+  eng::RectTransform& box = span(canvasRt, kChatBox, {0.5f, 0}, {0.5f, 0}, kBoxSize, {0, kBoxFromBottom}, {0.5f, 0});
   image(box, kBox).setRaycastTarget(true);
   bindHover(box.gameObject(), chat);
   box.gameObject().setActive(false);
   chat.content = box.gameObject();
 
   eng::RectTransform& portraitRt =
-      place(box, "Portrait", {0, 1}, {0, 1}, {kPortraitSize, kPortraitSize}, {kPortraitInset, -kPortraitInset}, {0, 1});
+      span(box, "Portrait", {0, 1}, {0, 1}, {kPortraitSize, kPortraitSize}, {kPortraitInset, -kPortraitInset}, {0, 1});
   image(portraitRt, kPortraitRim, pictures.disc);
-  chat.avatarImage = image(place(portraitRt, "Avatar", {0, 0}, {1, 1}, {-8, -8}, {0, 0}), Color::white());
+  chat.avatarImage = image(span(portraitRt, "Avatar", {0, 0}, {1, 1}, {-8, -8}, {0, 0}), Color::white());
 
   eng::RectTransform& waveWindow =
-      place(box, "TalkWavesWindow", {0, 0}, {0, 0}, kWaveWindow, {kPortraitInset, kPortraitInset - 10}, {0, 0});
+      span(box, "TalkWavesWindow", {0, 0}, {0, 0}, kWaveWindow, {kPortraitInset, kPortraitInset - 10}, {0, 0});
   waveWindow.gameObject().addComponent<eng::RectMask2D>();
-  eng::RectTransform& waves = place(waveWindow, "TalkWaves", {0, 0.5f}, {0, 0.5f}, kWavePicture,
-                                    {VXChatTypeWriter::kTalkWavesStartX, 0}, {0, 0.5f});
+  eng::RectTransform& waves = span(waveWindow, "TalkWaves", {0, 0.5f}, {0, 0.5f}, kWavePicture,
+                                   {VXChatTypeWriter::kTalkWavesStartX, 0}, {0, 0.5f});
   image(waves, kWaves, pictures.waves);
   chat.talkWavesRect = waves;
 
-  eng::Text& name =
-      label(place(box, "Name", {0, 1}, {1, 1}, {-kTextLeft - 40, 50}, {kTextLeft, -24}, {0, 1}), 38, kName);
+  eng::Text& name = label(span(box, "Name", {0, 1}, {1, 1}, {-kTextLeft - 40, 50}, {kTextLeft, -24}, {0, 1}), "", 38,
+                          kGold, eng::TextAnchor::UpperLeft);
   name.setSupportRichText(false);
   chat.uiCharacterName = name;
-  eng::Text& text =
-      label(place(box, "Text", {0, 0}, {1, 1}, {-kTextLeft - 70, -100}, {kTextLeft, -26}, {0, 0.5f}), 30, kText);
+  eng::Text& text = label(span(box, "Text", {0, 0}, {1, 1}, {-kTextLeft - 70, -100}, {kTextLeft, -26}, {0, 0.5f}), "",
+                          30, kText, eng::TextAnchor::UpperLeft);
   chat.uiText = text;
 
-  eng::RectTransform& marker = place(box, "ChatEnd", {1, 0}, {1, 0}, {36, 36}, {-30, 26}, {1, 0});
-  image(marker, kName, pictures.marker);
+  eng::RectTransform& marker = span(box, "ChatEnd", {1, 0}, {1, 0}, {36, 36}, {-30, 26}, {1, 0});
+  image(marker, kGold, pictures.marker);
   marker.gameObject().setActive(false);
   chat.chatEnd = marker.gameObject();
 
   eng::Image& progress =
-      image(place(box, "ChatProgressBar", {0, 0}, {1, 0}, {0, kProgressHeight}, {0, 0}, {0.5f, 0}), kProgress);
+      image(span(box, "ChatProgressBar", {0, 0}, {1, 0}, {0, kProgressHeight}, {0, 0}, {0.5f, 0}), kGold);
   progress.setType(eng::Image::Type::Filled);
   progress.setFillMethod(eng::Image::FillMethod::Horizontal);
   progress.setFillOrigin(eng::Image::OriginHorizontal::Left);

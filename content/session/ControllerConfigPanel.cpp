@@ -20,18 +20,9 @@
 namespace content {
 namespace {
 
-using eng::Color;
 using eng::Vector2;
 
-// ---- look ----
-
-constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};
-constexpr Color kWell{0.05f, 0.08f, 0.11f, 1};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
+using namespace content::ui;
 
 // Layout in reference pixels (1920 × 1080), from the window's centre unless said otherwise.
 constexpr Vector2 kWindowSize{1500, 960};
@@ -49,39 +40,7 @@ constexpr Vector2 kCloseButton{260, 76};
 
 constexpr std::array<const char*, 4> kControlNames{"Throttle", "Pitch", "Roll", "Yaw"};
 
-// ---- building blocks ----
-
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 size, Vector2 position,
-                          Vector2 anchor = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
-  rt.setPivot({0.5f, 0.5f});
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-using content::ui::image;
-using content::ui::stretch;
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color = kText) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setAlignment(eng::TextAnchor::MiddleCenter);
-  t.setColor(color);
-  t.setRaycastTarget(false);
-  return t;
-}
-
-eng::Button& button(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 size,
-                    Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = place(parent, name, size, position, anchor);
-  image(rt, kButton, true);
-  eng::Button& b = rt.gameObject().addComponent<eng::Button>();
-  label(stretch(rt, "Label"), text, 32);
-  return b;
-}
+constexpr float kButtonFont = 32;
 
 std::shared_ptr<const eng::Prefab> segmentModel() {
   return std::make_shared<eng::Prefab>("CurveSegment", [] {
@@ -97,8 +56,8 @@ std::shared_ptr<const eng::Prefab> segmentModel() {
 void modeButtons(eng::RectTransform& window, VXUIControllerConfig& config) {
   for (int mode = 1; mode <= 4; ++mode) {
     const float x = (static_cast<float>(mode) - 2.5f) * kModeSpread;
-    eng::Button& b = button(window, "ButtonMode" + std::to_string(mode), "MODE " + std::to_string(mode), kModeButton,
-                            {x, kModeRowY});
+    eng::Button& b = textButton(place(window, "ButtonMode" + std::to_string(mode), kModeButton, {x, kModeRowY}),
+                                "MODE " + std::to_string(mode), kButtonFont);
     // The marker: an accent bar under the chosen mode's button.
     eng::RectTransform& marker = place(b.rectTransform(), "Selected", {kModeButton.x, 8}, {0, -6}, {0.5f, 0});
     image(marker, kAccent);
@@ -171,7 +130,7 @@ std::unique_ptr<eng::GameObject> buildControllerConfigPanel() {
   stickLabels(window, "StickRight", kStickX, config.labelsRight);
   config.tittleExponential = label(place(window, "TitleExponential", {1200, 50}, {0, -30}), "", 32);
   for (int i = 0; i < 4; ++i) curveColumn(window, config, i);
-  button(window, kControllerConfigCloseButton, "Close", kCloseButton, {0, 60}, {0.5f, 0});
+  textButton(place(window, kControllerConfigCloseButton, kCloseButton, {0, 60}, {0.5f, 0}), "Close", kButtonFont);
   return root;
 }
 

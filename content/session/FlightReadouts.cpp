@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/UiBlocks.h"
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
@@ -22,14 +24,13 @@ namespace {
 
 using eng::Color;
 using eng::Vector2;
+using namespace ui;
 
-constexpr Color kPanel{0.06f, 0.09f, 0.13f, 0.6f};
+constexpr Color kReadoutBack{0.06f, 0.09f, 0.13f, 0.6f};
 constexpr Color kLit{0.55f, 0.95f, 0.45f, 1};
 constexpr Color kWeak{0.98f, 0.76f, 0.25f, 1};
 constexpr Color kLost{1, 0.3f, 0.25f, 1};
 constexpr Color kUnlit{1, 1, 1, 0.18f};
-constexpr Color kNumber{1, 1, 1, 1};
-constexpr Color kCaption{0.75f, 0.8f, 0.85f, 1};
 constexpr Color kWindArrow{0.85f, 0.95f, 1, 1};
 
 // Layout in reference pixels (1920 × 1080).
@@ -77,33 +78,11 @@ std::shared_ptr<const eng::Sprite> arrowSprite() {
   });
 }
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 size,
-                          Vector2 position, Vector2 pivot = {0.5f, 0.5f}) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
-  rt.setPivot(pivot);
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-eng::Image& image(eng::RectTransform& rt, const Color& color, std::shared_ptr<const eng::Sprite> sprite = nullptr) {
-  eng::Image& i = rt.gameObject().addComponent<eng::Image>();
-  i.setColor(color);
-  i.setSprite(std::move(sprite));
-  i.setRaycastTarget(false);
-  return i;
-}
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color,
-                 eng::TextAnchor alignment) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setColor(color);
-  t.setAlignment(alignment);
+// A readout's label runs past its rectangle rather than break a number onto a second line.
+eng::Text& readout(eng::RectTransform& rt, const std::string& text, float size, const Color& color,
+                   eng::TextAnchor alignment) {
+  eng::Text& t = ui::label(rt, text, size, color, alignment);
   t.setHorizontalOverflow(eng::Text::HorizontalWrapMode::Overflow);
-  t.setRaycastTarget(false);
   return t;
 }
 
@@ -116,7 +95,7 @@ void buildSignalLevel(eng::RectTransform& level, int index) {
   for (int bar = 0; bar < kSignalBars; ++bar) {
     const float height = kBarMaxHeight * static_cast<float>(bar + 1) / kSignalBars;
     const float x = -total / 2 + static_cast<float>(bar) * (kBarWidth + kBarGap);
-    image(place(level, "Bar" + std::to_string(bar), {0.5f, 0}, {kBarWidth, height}, {x, 0}, {0, 0}),
+    image(span(level, "Bar" + std::to_string(bar), {0.5f, 0}, {0.5f, 0}, {kBarWidth, height}, {x, 0}, {0, 0}),
           bar < lit ? on : kUnlit);
   }
 }
@@ -124,33 +103,33 @@ void buildSignalLevel(eng::RectTransform& level, int index) {
 }  // namespace
 
 VXUIRadioSignal& addRadioSignal(eng::RectTransform& parent, Vector2 anchor, Vector2 position) {
-  eng::RectTransform& rt = place(parent, "RadioSignal", anchor, kSignalSize, position);
-  image(rt, kPanel);
+  eng::RectTransform& rt = span(parent, "RadioSignal", anchor, anchor, kSignalSize, position);
+  image(rt, kReadoutBack);
   VXUIRadioSignal& signal = rt.gameObject().addComponent<VXUIRadioSignal>();
   for (int i = 0; i < kSignalBars; ++i) {
-    eng::RectTransform& level =
-        place(rt, "Signal" + std::to_string(i), {0.5f, 0}, {kSignalSize.x, kBarMaxHeight}, {0, 38}, {0.5f, 0});
+    eng::RectTransform& level = span(rt, "Signal" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
+                                     {kSignalSize.x, kBarMaxHeight}, {0, 38}, {0.5f, 0});
     buildSignalLevel(level, i);
     level.gameObject().setActive(i == 0);
     signal.lstSignals.emplace_back(level.gameObject());
   }
-  eng::RectTransform& warning = place(rt, "LostSignal", {0.5f, 0}, {kSignalSize.x, 30}, {0, 6}, {0.5f, 0});
-  signal.labelLostSignal = label(warning, "NO SIGNAL", 22, kLost, eng::TextAnchor::MiddleCenter);
+  eng::RectTransform& warning = span(rt, "LostSignal", {0.5f, 0}, {0.5f, 0}, {kSignalSize.x, 30}, {0, 6}, {0.5f, 0});
+  signal.labelLostSignal = readout(warning, "NO SIGNAL", 22, kLost, eng::TextAnchor::MiddleCenter);
   warning.gameObject().setActive(false);
   return signal;
 }
 
 VXUITelemetry& addTelemetry(eng::RectTransform& parent, Vector2 anchor, Vector2 position) {
-  eng::RectTransform& rt = place(parent, "Telemetry", anchor, kTelemetrySize, position);
-  image(rt, kPanel);
+  eng::RectTransform& rt = span(parent, "Telemetry", anchor, anchor, kTelemetrySize, position);
+  image(rt, kReadoutBack);
   VXUITelemetry& telemetry = rt.gameObject().addComponent<VXUITelemetry>();
   auto row = [&](const std::string& name, const char* caption, const char* unit, float y) -> eng::Text& {
-    label(place(rt, name + "Caption", {0, 0.5f}, {80, 40}, {16, y}, {0, 0.5f}), caption, 22, kCaption,
-          eng::TextAnchor::MiddleLeft);
-    eng::Text& number = label(place(rt, name, {0, 0.5f}, {100, 50}, {180, y}, {1, 0.5f}), "0", 40, kNumber,
-                              eng::TextAnchor::MiddleRight);
-    label(place(rt, name + "Unit", {0, 0.5f}, {70, 40}, {188, y}, {0, 0.5f}), unit, 22, kCaption,
-          eng::TextAnchor::MiddleLeft);
+    readout(span(rt, name + "Caption", {0, 0.5f}, {0, 0.5f}, {80, 40}, {16, y}, {0, 0.5f}), caption, 22, kDim,
+            eng::TextAnchor::MiddleLeft);
+    eng::Text& number = readout(span(rt, name, {0, 0.5f}, {0, 0.5f}, {100, 50}, {180, y}, {1, 0.5f}), "0", 40, kText,
+                                eng::TextAnchor::MiddleRight);
+    readout(span(rt, name + "Unit", {0, 0.5f}, {0, 0.5f}, {70, 40}, {188, y}, {0, 0.5f}), unit, 22, kDim,
+            eng::TextAnchor::MiddleLeft);
     return number;
   };
   // The aircraft's speed readout is in metres per second; its altitude in metres.
@@ -160,17 +139,17 @@ VXUITelemetry& addTelemetry(eng::RectTransform& parent, Vector2 anchor, Vector2 
 }
 
 VXUIMiniWindArrow& addMiniWind(eng::RectTransform& parent, Vector2 anchor, Vector2 position) {
-  eng::RectTransform& rt = place(parent, "MiniWind", anchor, {kWindFace, kWindFace}, position);
-  image(rt, kPanel, discSprite());
-  eng::RectTransform& rose = place(rt, "WindRose", {0.5f, 0.5f}, {kWindFace, kWindFace}, {0, 0});
+  eng::RectTransform& rt = span(parent, "MiniWind", anchor, anchor, {kWindFace, kWindFace}, position);
+  image(rt, kReadoutBack, discSprite());
+  eng::RectTransform& rose = span(rt, "WindRose", {0.5f, 0.5f}, {0.5f, 0.5f}, {kWindFace, kWindFace}, {0, 0});
   const std::shared_ptr<const eng::Sprite> arrowPicture = arrowSprite();
   VXUIMiniWindArrow* first = nullptr;
   for (int i = 0; i < kWindArrows; ++i) {
     const float y = (static_cast<float>(i) - (kWindArrows - 1) / 2.0f) * kWindLaneSpacing;
     // The lane starts half a drift left of the centre, so the arrows cross the face's middle.
-    eng::RectTransform& lane =
-        place(rose, "Lane" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {-VXUIMiniWindArrow::kTravel / 2, y});
-    eng::RectTransform& arrowRt = place(lane, "Arrow", {0.5f, 0.5f}, kWindArrowSize, {0, 0});
+    eng::RectTransform& lane = span(rose, "Lane" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                    {-VXUIMiniWindArrow::kTravel / 2, y});
+    eng::RectTransform& arrowRt = span(lane, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, kWindArrowSize, {0, 0});
     // Hidden until the arrow's own delay has passed.
     eng::Image& arrowImage = image(arrowRt, {kWindArrow.r, kWindArrow.g, kWindArrow.b, 0}, arrowPicture);
     VXUIMiniWindArrow& arrow = lane.gameObject().addComponent<VXUIMiniWindArrow>();

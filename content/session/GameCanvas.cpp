@@ -51,13 +51,8 @@ using eng::Vector2;
 
 // ---- look ----
 
-constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};
-constexpr Color kButton{0.2f, 0.27f, 0.35f, 1};
-constexpr Color kDanger{0.75f, 0.2f, 0.15f, 1};
-constexpr Color kAccent{0.95f, 0.7f, 0.2f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kDim{0.75f, 0.8f, 0.85f, 1};
+// The palette's colours (content/ui/UiBlocks.h); captions of buttons in this size.
+constexpr float kButtonFont = 30;
 
 // Layout in reference pixels (1920 × 1080).
 constexpr Vector2 kTopLeft{0, 1};
@@ -86,53 +81,15 @@ std::string smokeText() { return VX_STATICS::SMOKE_ON ? "SMOKE ON" : "SMOKE OFF"
 
 // ---- building blocks ----
 
-eng::RectTransform& place(eng::RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 size,
-                          Vector2 position) {
-  eng::RectTransform& rt = parent.addChild(name);
-  rt.setAnchors(anchor, anchor);
-  rt.setPivot({0.5f, 0.5f});
-  rt.setSizeDelta(size);
-  rt.setAnchoredPosition(position);
-  return rt;
-}
-
-using content::ui::image;
-using content::ui::stretch;
-
-eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, const Color& color = kText,
-                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-  eng::Text& t = rt.gameObject().addComponent<eng::Text>();
-  t.setText(text);
-  t.setFontSize(size);
-  t.setAlignment(alignment);
-  t.setColor(color);
-  t.setRaycastTarget(false);
-  return t;
-}
-
-template <class T, class F>
-void bind(eng::Button& b, T& target, F operation) {
-  b.onClick.add([ref = eng::Ref<T>(target), operation] {
-    if (T* t = ref.get()) (t->*operation)();
-  });
-}
-
-eng::Button& button(eng::RectTransform& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                    Vector2 size, Vector2 position, const Color& color = kButton) {
-  eng::RectTransform& rt = place(parent, name, anchor, size, position);
-  image(rt, color, true);
-  eng::Button& b = rt.gameObject().addComponent<eng::Button>();
-  label(stretch(rt, "Label"), text, 30);
-  return b;
-}
+using namespace content::ui;
 
 // A dialog over the whole screen: a shade that takes the touches meant for what lies under it and a
 // window with a title. The window is returned.
 eng::RectTransform& dialog(eng::RectTransform& holder, Vector2 size, const std::string& title) {
   image(holder, kShade, true);
-  eng::RectTransform& window = place(holder, "Window", kCentre, size, {0, 0});
+  eng::RectTransform& window = place(holder, "Window", size, {0, 0}, kCentre);
   image(window, kWindow, true);
-  label(place(window, "Title", kTop, {size.x - 100, 70}, {0, -60}), title, 44);
+  label(place(window, "Title", {size.x - 100, 70}, {0, -60}, kTop), title, 44);
   return window;
 }
 
@@ -143,14 +100,14 @@ eng::RectTransform& holder(eng::RectTransform& root, const char* name, bool acti
 }
 
 eng::Slider& slider(eng::RectTransform& parent, const std::string& name, Vector2 position, float min, float max) {
-  eng::RectTransform& track = place(parent, name, kCentre, kSlider, position);
+  eng::RectTransform& track = place(parent, name, kSlider, position, kCentre);
   image(track, kButton, true);
   eng::Slider& s = track.gameObject().addComponent<eng::Slider>();
   s.setMinValue(min);
   s.setMaxValue(max);
   eng::RectTransform& fill = stretch(track, "Fill");
   image(fill, kAccent);
-  eng::RectTransform& handle = place(track, "Handle", kCentre, {28, kSlider.y + 20}, {0, 0});
+  eng::RectTransform& handle = place(track, "Handle", {28, kSlider.y + 20}, {0, 0}, kCentre);
   image(handle, kText);
   s.fillRect = fill;
   s.handleRect = handle;
@@ -160,14 +117,14 @@ eng::Slider& slider(eng::RectTransform& parent, const std::string& name, Vector2
 // A switch row: a box with a check mark and its caption; the toggle is returned.
 eng::Toggle& toggle(eng::RectTransform& parent, const std::string& name, const std::string& caption,
                     Vector2 position) {
-  eng::RectTransform& row = place(parent, name, kCentre, {620, 70}, position);
+  eng::RectTransform& row = place(parent, name, {620, 70}, position, kCentre);
   image(row, Color(0, 0, 0, 0), true);
   eng::Toggle& t = row.gameObject().addComponent<eng::Toggle>();
-  eng::RectTransform& box = place(row, "Box", kLeft, {56, 56}, {40, 0});
+  eng::RectTransform& box = place(row, "Box", {56, 56}, {40, 0}, kLeft);
   image(box, kButton);
-  eng::RectTransform& mark = place(box, "Checkmark", kCentre, {36, 36}, {0, 0});
+  eng::RectTransform& mark = place(box, "Checkmark", {36, 36}, {0, 0}, kCentre);
   t.graphic = image(mark, kAccent);
-  label(place(row, "Label", kLeft, {520, 60}, {350, 0}), caption, 30, kText, eng::TextAnchor::MiddleLeft);
+  label(place(row, "Label", {520, 60}, {350, 0}, kLeft), caption, 30, kText, eng::TextAnchor::MiddleLeft);
   t.setIsOnWithoutNotify(true);
   return t;
 }
@@ -185,7 +142,7 @@ void cameraDragArea(eng::RectTransform& root) {
 
 // Beside the camera button on the first session starts.
 void cameraTip(eng::RectTransform& panel) {
-  eng::RectTransform& tip = place(panel, kTipChangeCamera, kTopLeft, {240, 90}, {400, -70});
+  eng::RectTransform& tip = place(panel, kTipChangeCamera, {240, 90}, {400, -70}, kTopLeft);
   image(tip, Color(kAccent.r, kAccent.g, kAccent.b, 0.9f));
   label(stretch(tip, "Label"), "\u2190 Tap to change\nthe view", 26, Color(0.08f, 0.1f, 0.14f, 1));
   eng::CanvasGroup& group = tip.gameObject().addComponent<eng::CanvasGroup>();
@@ -196,14 +153,14 @@ void cameraTip(eng::RectTransform& panel) {
 
 // What the pilot on the ground sees: the map scene hands it its HUD camera.
 void hudCameraPicture(eng::RectTransform& panel) {
-  eng::RectTransform& frame = place(panel, kHudCameraView, {1, 0}, kHudCameraPicture, {-200, 610});
+  eng::RectTransform& frame = place(panel, kHudCameraView, kHudCameraPicture, {-200, 610}, {1, 0});
   image(frame, kWindow);
-  eng::RectTransform& inside = place(frame, "Picture", kCentre, kHudCameraPicture - Vector2(8, 8), {0, 0});
+  eng::RectTransform& inside = place(frame, "Picture", kHudCameraPicture - Vector2(8, 8), {0, 0}, kCentre);
   eng::RawImage& picture = inside.gameObject().addComponent<eng::RawImage>();
   picture.setRaycastTarget(false);
   CameraPicture& view = frame.gameObject().addComponent<CameraPicture>();
   view.picture = picture;
-  label(place(frame, "Caption", kTopLeft, {200, 30}, {110, -20}), "PILOT", 20, kDim, eng::TextAnchor::MiddleLeft);
+  label(place(frame, "Caption", {200, 30}, {110, -20}, kTopLeft), "PILOT", 20, kDim, eng::TextAnchor::MiddleLeft);
 }
 
 // The desktop build's stick indicator in the corners the sticks take on a phone, hidden until the HUD
@@ -213,12 +170,13 @@ void desktopRadioInput(eng::RectTransform& root) {
   VXUIDesktopRadioInput& indicator = holder.gameObject().addComponent<VXUIDesktopRadioInput>();
   for (bool left : {true, false}) {
     const Vector2 corner = left ? Vector2(0, 0) : Vector2(1, 0);
-    eng::RectTransform& pad = place(holder, left ? "PadLeft" : "PadRight", corner, kDesktopPad,
-                                    {left ? 40 + kDesktopPad.x / 2 : -40 - kDesktopPad.x / 2, 40 + kDesktopPad.y / 2});
+    eng::RectTransform& pad =
+        place(holder, left ? "PadLeft" : "PadRight", kDesktopPad,
+              {left ? 40 + kDesktopPad.x / 2 : -40 - kDesktopPad.x / 2, 40 + kDesktopPad.y / 2}, corner);
     image(pad, kShade);
-    image(place(pad, "Horizontal", kCentre, {2 * VXUIDesktopRadioInput::kDotTravel, 2}, {0, 0}), kDim);
-    image(place(pad, "Vertical", kCentre, {2, 2 * VXUIDesktopRadioInput::kDotTravel}, {0, 0}), kDim);
-    eng::RectTransform& dot = place(pad, "Dot", kCentre, {kDesktopDot, kDesktopDot}, {0, 0});
+    image(place(pad, "Horizontal", {2 * VXUIDesktopRadioInput::kDotTravel, 2}, {0, 0}, kCentre), kDim);
+    image(place(pad, "Vertical", {2, 2 * VXUIDesktopRadioInput::kDotTravel}, {0, 0}, kCentre), kDim);
+    eng::RectTransform& dot = place(pad, "Dot", {kDesktopDot, kDesktopDot}, {0, 0}, kCentre);
     image(dot, kAccent);
     (left ? indicator.circleLeft : indicator.circleRight) = dot;
     indicator.lstObjects.emplace_back(pad.gameObject());
@@ -229,10 +187,10 @@ void desktopRadioInput(eng::RectTransform& root) {
 void cameraOverlay(eng::RectTransform& root, VXUIGameCanvas& hud) {
   eng::RectTransform& panel = holder(root, kPainelCameraHUD, true);
   hud.painelCameraHUD = panel.gameObject();
-  bind(button(panel, kNextCameraButton, "CAMERA", kTopLeft, {220, 90}, {150, -70}), hud,
-       &VXUIGameCanvas::onNextCamera);
+  onClick(textButton(place(panel, kNextCameraButton, {220, 90}, {150, -70}, kTopLeft), "CAMERA", kButtonFont), hud,
+          &VXUIGameCanvas::onNextCamera);
   hud.cameraLabel =
-      label(place(panel, "CameraLabel", kTopLeft, {360, 44}, {220, -145}), "", 28, kDim, eng::TextAnchor::MiddleLeft);
+      label(place(panel, "CameraLabel", {360, 44}, {220, -145}, kTopLeft), "", 28, kDim, eng::TextAnchor::MiddleLeft);
   addRadioSignal(panel, kTopLeft, {120, -250});
   addTelemetry(panel, kTopLeft, {350, -250});
   addMiniWind(panel, kTopRight, {-90, -240});
@@ -253,7 +211,7 @@ void placeWidget(eng::RectTransform& panel, const char* prefab) {
 }
 
 void minimapHolder(eng::RectTransform& root, VXUIGameCanvas& hud) {
-  eng::RectTransform& panel = place(root, kPainelMinimapa, kTopRight, {300, 300}, {-330, -190});
+  eng::RectTransform& panel = place(root, kPainelMinimapa, {300, 300}, {-330, -190}, kTopRight);
   hud.painelMinimapa = panel.gameObject();
   placeWidget(panel, kMissionMinimap);
 }
@@ -272,18 +230,19 @@ void missionPanels(eng::RectTransform& root, VXUIGameCanvas& hud) {
   }};
   for (const MissionPanel& p : panels) {
     // Between the readouts above and the left stick below; the widget inside brings its own look.
-    eng::RectTransform& panel = place(root, p.name, kLeft, kMissionPanel, {kMissionPanel.x / 2 + 30, 85});
+    eng::RectTransform& panel = place(root, p.name, kMissionPanel, {kMissionPanel.x / 2 + 30, 85}, kLeft);
     panel.gameObject().setActive(false);
     *p.field = panel.gameObject();
     placeWidget(panel, p.widget);
   }
   auto& stunt = dynamic_cast<eng::RectTransform&>(hud.painelSTUNT->transform());
   // Beside the stunt panel's help picture, in its bottom-left corner.
-  bind(button(stunt, kStuntHelpButton, "?", {0, 0}, {56, 56}, {222, 38}), hud, &VXUIGameCanvas::onStuntHelpPressed);
+  onClick(textButton(place(stunt, kStuntHelpButton, {56, 56}, {222, 38}, {0, 0}), "?", kButtonFont), hud,
+          &VXUIGameCanvas::onStuntHelpPressed);
 }
 
 void aircraftButtons(eng::RectTransform& root) {
-  eng::RectTransform& row = place(root, kControlPanel, kBottom, {3 * kAircraftButton.x, kAircraftButton.y}, {0, 90});
+  eng::RectTransform& row = place(root, kControlPanel, {3 * kAircraftButton.x, kAircraftButton.y}, {0, 90}, kBottom);
   eng::HorizontalLayoutGroup& layout = row.gameObject().addComponent<eng::HorizontalLayoutGroup>();
   layout.setChildAlignment(eng::TextAnchor::MiddleCenter);
   layout.setChildControlWidth(false);
@@ -292,10 +251,10 @@ void aircraftButtons(eng::RectTransform& root) {
   panel.myRect = row;
 
   auto add = [&](const char* name, const std::string& text, bool lit) -> std::pair<eng::Button&, eng::Image&> {
-    eng::RectTransform& rt = place(row, name, kCentre, kAircraftButton, {0, 0});
+    eng::RectTransform& rt = place(row, name, kAircraftButton, {0, 0}, kCentre);
     image(rt, Color(0, 0, 0, 0), true);
     eng::Button& b = rt.gameObject().addComponent<eng::Button>();
-    eng::Image& icon = image(place(rt, "Icon", kCentre, {kAircraftButton.x - 16, kAircraftButton.y - 16}, {0, 0}),
+    eng::Image& icon = image(place(rt, "Icon", {kAircraftButton.x - 16, kAircraftButton.y - 16}, {0, 0}, kCentre),
                              Color(kButton.r, kButton.g, kButton.b, lit ? 1.0f : VXUIPlaneGear::kDimmedAlpha));
     label(stretch(rt, "Label"), text, 28);
     return {b, icon};
@@ -305,14 +264,14 @@ void aircraftButtons(eng::RectTransform& root) {
   VXUIPlaneGear& gear = gearButton.gameObject().addComponent<VXUIPlaneGear>();
   gear.myIcon = gearIcon;
   gear.text = gearButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
-  bind(gearButton, gear, &VXUIPlaneGear::onGearPressed);
+  onClick(gearButton, gear, &VXUIPlaneGear::onGearPressed);
   panel.objGear = gearButton.gameObject();
 
   auto [smokeButton, smokeIcon] = add("ButtonSmoke", smokeText(), VX_STATICS::SMOKE_ON);
   VXUIPlaneSmoke& smoke = smokeButton.gameObject().addComponent<VXUIPlaneSmoke>();
   smoke.imgSmoke = smokeIcon;
   smoke.text = smokeButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
-  bind(smokeButton, smoke, &VXUIPlaneSmoke::onSmokePressed);
+  onClick(smokeButton, smoke, &VXUIPlaneSmoke::onSmokePressed);
   panel.objSmoke = smokeButton.gameObject();
 
   auto [flapButton, flapIcon] =
@@ -320,24 +279,24 @@ void aircraftButtons(eng::RectTransform& root) {
   VXUIPlaneFlap& flap = flapButton.gameObject().addComponent<VXUIPlaneFlap>();
   flap.myIcon = flapIcon;
   flap.text = flapButton.gameObject().transform().find("Label")->gameObject().getComponent<eng::Text>();
-  bind(flapButton, flap, &VXUIPlaneFlap::onFlaPressed);
+  onClick(flapButton, flap, &VXUIPlaneFlap::onFlaPressed);
   panel.objFlap = flapButton.gameObject();
 }
 
 void retryButton(eng::RectTransform& root, VXUIGameCanvas& hud) {
   // Under the aircraft, over the chat box's place (the crash takes the chat box away).
-  eng::Button& b = button(root, kRetryButton, "RETRY", kCentre, {380, 110}, {0, -70}, kDanger);
+  eng::Button& b = textButton(place(root, kRetryButton, {380, 110}, {0, -70}, kCentre), "RETRY", kButtonFont, kDanger);
   // Faded in by the HUD once a crash has shown it.
   eng::CanvasGroup& group = b.gameObject().addComponent<eng::CanvasGroup>();
   group.setAlpha(0);
   b.gameObject().setActive(false);
   hud.retryButton = group;
-  bind(b, hud, &VXUIGameCanvas::onRetryPressed);
+  onClick(b, hud, &VXUIGameCanvas::onRetryPressed);
 }
 
 void maneuverBanner(eng::RectTransform& root, VXUIGameCanvas& hud) {
   // Between the readouts and the minimap.
-  eng::RectTransform& rt = place(root, kManeuverBanner, kTop, {900, 120}, {0, -210});
+  eng::RectTransform& rt = place(root, kManeuverBanner, {900, 120}, {0, -210}, kTop);
   rt.gameObject().addComponent<eng::CanvasGroup>().setAlpha(0);
   rt.gameObject().addComponent<VXUIFadeInOut>();
   hud.maneuverName = label(rt, "", 72, kAccent);
@@ -347,23 +306,23 @@ void stuntHelp(eng::RectTransform& root, VXUIGameCanvas& hud) {
   eng::RectTransform& panel = holder(root, kPainelSTUNT_HELP, false);
   hud.painelSTUNT_HELP = panel.gameObject();
   eng::RectTransform& window = dialog(panel, {1100, 640}, "STUNTS");
-  label(place(window, "Text", kCentre, {960, 380}, {0, 10}),
+  label(place(window, "Text", {960, 380}, {0, 10}, kCentre),
         "Fly the stunts of the list in their order.\nEach stunt is ticked off once it is flown.\n"
         "Climb high enough before you begin, and keep the aircraft in sight.",
         32, kDim);
-  bind(button(window, "ButtonClose", "Close", kBottom, kDialogButton, {0, 70}), hud,
-       &VXUIGameCanvas::onStuntHelpPainelClose);
+  onClick(textButton(place(window, "ButtonClose", kDialogButton, {0, 70}, kBottom), "Close", kButtonFont), hud,
+          &VXUIGameCanvas::onStuntHelpPainelClose);
 }
 
 void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   // A window right of the centre, no shade: the flight goes on while it is open, so it stays clear of
   // the right stick below it and of the minimap and readouts at the side.
-  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kRight, kCalibrationWindow, {-780, 180});
+  eng::RectTransform& panel = place(root, kPainelCalibrationCanvas, kCalibrationWindow, {-780, 180}, kRight);
   image(panel, kWindow, true);
   panel.gameObject().setActive(false);
   hud.painelCalibrationCanvas = panel.gameObject();
   VXUICalibrationCanvasManager& manager = panel.gameObject().addComponent<VXUICalibrationCanvasManager>();
-  label(place(panel, "Title", kTop, {560, 60}, {0, -45}), "SENSITIVITY", 40);
+  label(place(panel, "Title", {560, 60}, {0, -45}, kTop), "SENSITIVITY", 40);
 
   const std::array<std::pair<VX_STATICS::CalibrationType, const char*>, 3> axes{{
       {VX_STATICS::CalibrationType::PITCH, "PITCH"},
@@ -372,12 +331,13 @@ void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   }};
   float y = 100;
   for (const auto& [type, name] : axes) {
-    eng::RectTransform& row = place(panel, std::string("Slider") + name, kCentre, {kCalibrationWindow.x - 40, 80}, {0, y});
-    label(place(row, "Name", kLeft, {120, 50}, {60, 0}), name, 28, kDim, eng::TextAnchor::MiddleLeft);
+    eng::RectTransform& row =
+        place(panel, std::string("Slider") + name, {kCalibrationWindow.x - 40, 80}, {0, y}, kCentre);
+    label(place(row, "Name", {120, 50}, {60, 0}, kLeft), name, 28, kDim, eng::TextAnchor::MiddleLeft);
     eng::Slider& s = slider(row, "Slider", {10, 0}, 0.2f, 2);
     s.rectTransform().setSizeDelta({280, kSlider.y});
     s.setValueWithoutNotify(VXUISliderCalibration::kDefaultValue);
-    eng::Text& value = label(place(row, "Value", kRight, {80, 50}, {-40, 0}), "1.0", 28);
+    eng::Text& value = label(place(row, "Value", {80, 50}, {-40, 0}, kRight), "1.0", 28);
     VXUISliderCalibration& calibration = row.gameObject().addComponent<VXUISliderCalibration>();
     calibration.slider = s;
     calibration.labelValue = value;
@@ -385,10 +345,10 @@ void calibrationPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
     y -= 90;
   }
   constexpr Vector2 smallButton{240, 70};
-  bind(button(panel, "ButtonReset", "Reset", kBottom, smallButton, {-135, 55}), manager,
-       &VXUICalibrationCanvasManager::onResetToDefault);
-  bind(button(panel, "ButtonClose", "Close", kBottom, smallButton, {135, 55}), hud,
-       &VXUIGameCanvas::closeCalibrationCanvas);
+  onClick(textButton(place(panel, "ButtonReset", smallButton, {-135, 55}, kBottom), "Reset", kButtonFont), manager,
+          &VXUICalibrationCanvasManager::onResetToDefault);
+  onClick(textButton(place(panel, "ButtonClose", smallButton, {135, 55}, kBottom), "Close", kButtonFont), hud,
+          &VXUIGameCanvas::closeCalibrationCanvas);
 }
 
 void pausePanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
@@ -398,11 +358,13 @@ void pausePanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
 
   // Left column: leaving the pause.
   constexpr float leftX = -450;
-  bind(button(window, "ButtonResume", "RESUME", kCentre, kPauseWindowButton, {leftX, 200}), hud, &VXUIGameCanvas::onResume);
-  bind(button(window, "ButtonRestart", "RESTART", kCentre, kPauseWindowButton, {leftX, 90}), hud,
-       &VXUIGameCanvas::onRetryPressed);
-  bind(button(window, "ButtonMenu", "MENU", kCentre, kPauseWindowButton, {leftX, -20}, kDanger), hud,
-       &VXUIGameCanvas::onBackToMenu);
+  onClick(textButton(place(window, "ButtonResume", kPauseWindowButton, {leftX, 200}, kCentre), "RESUME", kButtonFont),
+          hud, &VXUIGameCanvas::onResume);
+  onClick(textButton(place(window, "ButtonRestart", kPauseWindowButton, {leftX, 90}, kCentre), "RESTART", kButtonFont),
+          hud, &VXUIGameCanvas::onRetryPressed);
+  onClick(
+      textButton(place(window, "ButtonMenu", kPauseWindowButton, {leftX, -20}, kCentre), "MENU", kButtonFont, kDanger),
+      hud, &VXUIGameCanvas::onBackToMenu);
 
   // Right column: the switches, then the settings dialogs.
   constexpr float rightX = 250;
@@ -420,18 +382,22 @@ void pausePanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   });
 
   constexpr Vector2 settingsButton{300, 76};
-  bind(button(window, "ButtonRadioConfig", "TRANSMITTER", kCentre, settingsButton, {rightX - 160, -50}), hud,
-       &VXUIGameCanvas::onRadioConfig);
-  bind(button(window, "ButtonWindConfig", "WIND", kCentre, settingsButton, {rightX + 160, -50}), hud,
-       &VXUIGameCanvas::onWindConfig);
-  bind(button(window, "ButtonCalibration", "SENSITIVITY", kCentre, settingsButton, {rightX - 160, -140}), hud,
-       &VXUIGameCanvas::showCalibrationCanvas);
-  bind(button(window, "ButtonKeyboardBindings", "KEYBOARD", kCentre, settingsButton, {rightX + 160, -140}), hud,
-       &VXUIGameCanvas::onKeyboardBindingsConfig);
-  eng::Button& usb = button(window, "ButtonRadioCalibration", "USB TRANSMITTER", kCentre, settingsButton,
-                            {rightX - 160, -230});
+  onClick(textButton(place(window, "ButtonRadioConfig", settingsButton, {rightX - 160, -50}, kCentre), "TRANSMITTER",
+                     kButtonFont),
+          hud, &VXUIGameCanvas::onRadioConfig);
+  onClick(
+      textButton(place(window, "ButtonWindConfig", settingsButton, {rightX + 160, -50}, kCentre), "WIND", kButtonFont),
+      hud, &VXUIGameCanvas::onWindConfig);
+  onClick(textButton(place(window, "ButtonCalibration", settingsButton, {rightX - 160, -140}, kCentre), "SENSITIVITY",
+                     kButtonFont),
+          hud, &VXUIGameCanvas::showCalibrationCanvas);
+  onClick(textButton(place(window, "ButtonKeyboardBindings", settingsButton, {rightX + 160, -140}, kCentre), "KEYBOARD",
+                     kButtonFont),
+          hud, &VXUIGameCanvas::onKeyboardBindingsConfig);
+  eng::Button& usb = textButton(place(window, "ButtonRadioCalibration", settingsButton, {rightX - 160, -230}, kCentre),
+                                "USB TRANSMITTER", kButtonFont);
   usb.gameObject().addComponent<VXUIHideOnMobile>();
-  bind(usb, hud, &VXUIGameCanvas::onRadioCalibration);
+  onClick(usb, hud, &VXUIGameCanvas::onRadioCalibration);
 }
 
 void radioConfigPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
@@ -447,7 +413,7 @@ void radioConfigPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
 }
 
 void closeButton(eng::RectTransform& window, eng::RectTransform& panel) {
-  button(window, "ButtonClose", "Close", kBottom, kDialogButton, {0, 70})
+  textButton(place(window, "ButtonClose", kDialogButton, {0, 70}, kBottom), "Close", kButtonFont)
       .onClick.add([ref = eng::Ref<eng::GameObject>(panel.gameObject())] {
         if (eng::GameObject* p = ref.get()) p->setActive(false);
       });
@@ -458,9 +424,9 @@ void windPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   hud.painelWindConfig = panel.gameObject();
   VXUIWindConfig& wind = panel.gameObject().addComponent<VXUIWindConfig>();
   eng::RectTransform& window = dialog(panel, {1000, 560}, "WIND");
-  label(place(window, "DirectionLabel", kCentre, {800, 50}, {0, 130}), "Direction", 30, kDim);
+  label(place(window, "DirectionLabel", {800, 50}, {0, 130}, kCentre), "Direction", 30, kDim);
   eng::Slider& direction = slider(window, "SliderDirection", {0, 80}, 0, 1);
-  label(place(window, "StrengthLabel", kCentre, {800, 50}, {0, -10}), "Strength", 30, kDim);
+  label(place(window, "StrengthLabel", {800, 50}, {0, -10}, kCentre), "Strength", 30, kDim);
   eng::Slider& strength = slider(window, "SliderStrength", {0, -60}, 0, 1);
   wind.sliderDirection = direction;
   wind.sliderStrength = strength;
@@ -490,9 +456,9 @@ void keyboardPanel(eng::RectTransform& root, VXUIGameCanvas& hud) {
   }};
   float y = 220;
   for (const auto& [key, action] : keys) {
-    eng::RectTransform& row = place(window, std::string("Key") + action, kCentre, {900, 46}, {0, y});
-    label(place(row, "Key", kLeft, {440, 46}, {220, 0}), key, 28, kAccent, eng::TextAnchor::MiddleLeft);
-    label(place(row, "Action", kRight, {440, 46}, {-220, 0}), action, 28, kText, eng::TextAnchor::MiddleLeft);
+    eng::RectTransform& row = place(window, std::string("Key") + action, {900, 46}, {0, y}, kCentre);
+    label(place(row, "Key", {440, 46}, {220, 0}, kLeft), key, 28, kAccent, eng::TextAnchor::MiddleLeft);
+    label(place(row, "Action", {440, 46}, {-220, 0}, kRight), action, 28, kText, eng::TextAnchor::MiddleLeft);
     y -= 50;
   }
   closeButton(window, panel);
@@ -520,7 +486,8 @@ std::unique_ptr<eng::GameObject> buildGameCanvas() {
   desktopRadioInput(rt);
   maneuverBanner(rt, hud);
   retryButton(rt, hud);
-  bind(button(rt, kPauseButton, "II", kTopRight, kCornerButton, {-80, -70}), hud, &VXUIGameCanvas::onPause);
+  onClick(textButton(place(rt, kPauseButton, kCornerButton, {-80, -70}, kTopRight), "II", kButtonFont), hud,
+          &VXUIGameCanvas::onPause);
   calibrationPanel(rt, hud);
   stuntHelp(rt, hud);
   pausePanel(rt, hud);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/session/MissionUi.h"
+#include "content/ui/UiBlocks.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,12 +19,13 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 using namespace missionui;
+using namespace ui;
 
-constexpr Color kShade{0, 0, 0, 0.55f};
+// The end screens' own shade and panels, lighter than the palette's dialogs.
+constexpr Color kScreenShade{0, 0, 0, 0.55f};
 constexpr Color kFailedStripe{0.72f, 0.12f, 0.1f, 0.92f};
 constexpr Color kCompleteStripe{0.1f, 0.55f, 0.25f, 0.92f};
-constexpr Color kPanel{0.06f, 0.09f, 0.13f, 0.9f};
-constexpr Color kText{1, 1, 1, 1};
+constexpr Color kScreenPanel{0.06f, 0.09f, 0.13f, 0.9f};
 constexpr Vector2 kStripeSize{0, 200};  // full width
 constexpr Vector2 kPanelSize{900, 300};
 
@@ -36,15 +38,15 @@ struct EndScreenParts {
 // The shade and stripe at the middle of the screen, and the panel below it; both groups start clear.
 EndScreenParts endScreen(eng::GameObject& root, const Color& stripeColor, const std::string& title) {
   auto& canvas = static_cast<eng::RectTransform&>(root.transform());
-  eng::RectTransform& stripeRt = place(canvas, "Stripe", {0, 0.5f}, {1, 0.5f}, kStripeSize, {0, 120});
+  eng::RectTransform& stripeRt = span(canvas, "Stripe", {0, 0.5f}, {1, 0.5f}, kStripeSize, {0, 120});
   auto& stripe = stripeRt.gameObject().addComponent<eng::CanvasGroup>();
-  image(fill(stripeRt, "Shade"), kShade);
-  image(place(stripeRt, "Band", {0, 0}, {1, 1}, {0, -40}, {0, 0}), stripeColor);
-  label(fill(stripeRt, "Title"), 96, kText, title).setFontStyle(eng::Text::FontStyle::Bold);
+  image(stretch(stripeRt, "Shade"), kScreenShade);
+  image(span(stripeRt, "Band", {0, 0}, {1, 1}, {0, -40}, {0, 0}), stripeColor);
+  label(stretch(stripeRt, "Title"), title, 96, kText).setFontStyle(eng::Text::FontStyle::Bold);
   stripe.setAlpha(0);
-  eng::RectTransform& panel = place(canvas, "PainelBonus", {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelSize, {0, -200});
+  eng::RectTransform& panel = span(canvas, "PainelBonus", {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelSize, {0, -200});
   auto& bonus = panel.gameObject().addComponent<eng::CanvasGroup>();
-  image(panel, kPanel);
+  image(panel, kScreenPanel);
   bonus.setAlpha(0);
   return {&stripe, &bonus, &panel};
 }
@@ -81,14 +83,14 @@ std::unique_ptr<eng::GameObject> completeScreen() {
 std::unique_ptr<eng::GameObject> timerCanvas() {
   auto root = canvasRoot(kMissionTimerCanvas, kMissionTimerSortingOrder);
   auto& canvas = static_cast<eng::RectTransform&>(root->transform());
-  eng::RectTransform& clock = place(canvas, "Clock", {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, -330}, {0.5f, 1});
-  image(clock, kPanel);
-  eng::Image& face = image(place(clock, "Fill", {0, 0}, {1, 1}, {-20, -20}, {0, 0}), kCompleteStripe);
+  eng::RectTransform& clock = span(canvas, "Clock", {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, -330}, {0.5f, 1});
+  image(clock, kScreenPanel);
+  eng::Image& face = image(span(clock, "Fill", {0, 0}, {1, 1}, {-20, -20}, {0, 0}), kCompleteStripe);
   face.setType(eng::Image::Type::Filled);
   face.setFillMethod(eng::Image::FillMethod::Radial360);
   auto& countdown = root->addComponent<VXUIMissionTimer>();
   countdown.imageTimer = face;
-  countdown.textTimer = label(fill(clock, "Seconds"), 64, kText, "30");
+  countdown.textTimer = label(stretch(clock, "Seconds"), "30", 64, kText);
   countdown.textTimer->setFontStyle(eng::Text::FontStyle::Bold);
   return root;
 }
@@ -98,12 +100,12 @@ std::unique_ptr<eng::GameObject> timerCanvas() {
 std::unique_ptr<eng::GameObject> buildTimeTrialCanvas(float seconds) {
   auto root = canvasRoot(kTimeTrialCanvas, kMissionTimerSortingOrder);
   auto& canvas = static_cast<eng::RectTransform&>(root->transform());
-  eng::RectTransform& clock = place(canvas, "Clock", {0.5f, 1}, {0.5f, 1}, {220, 80}, {0, -290}, {0.5f, 1});
-  image(clock, kPanel);
+  eng::RectTransform& clock = span(canvas, "Clock", {0.5f, 1}, {0.5f, 1}, {220, 80}, {0, -290}, {0.5f, 1});
+  image(clock, kScreenPanel);
   auto& trial = root->addComponent<VXUITimeTrial>();
   trial.timer = seconds;
   trial.startTimer = true;
-  trial.textTime = label(fill(clock, "Time"), 56, kText, VXUITimeTrial::format(seconds));
+  trial.textTime = label(stretch(clock, "Time"), VXUITimeTrial::format(seconds), 56, kText);
   trial.textTime->setFontStyle(eng::Text::FontStyle::Bold);
   return root;
 }

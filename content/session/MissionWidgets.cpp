@@ -6,6 +6,7 @@
 
 #include "content/session/ManeuverPictures.h"
 #include "content/session/MissionUi.h"
+#include "content/ui/UiBlocks.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -24,12 +25,10 @@ using ManeuverHelpPictures = std::map<ManeuverType, std::shared_ptr<const eng::S
 using eng::Color;
 using eng::Vector2;
 using namespace missionui;
+using namespace ui;
 
 constexpr Color kBack{0.06f, 0.09f, 0.13f, 0.7f};
 constexpr Color kMapGround{0.25f, 0.45f, 0.25f, 0.75f};
-constexpr Color kPlane{1, 1, 1, 1};
-constexpr Color kTarget{0.98f, 0.76f, 0.25f, 1};
-constexpr Color kText{1, 1, 1, 1};
 constexpr Color kArrow{0.45f, 0.85f, 1, 1};
 constexpr Color kTick{0.3f, 0.9f, 0.4f, 1};
 constexpr float kMapSize = 280;  // reference pixels
@@ -59,8 +58,8 @@ std::unique_ptr<eng::GameObject> widgetRoot(const std::string& name, Vector2 siz
 
 eng::GameObject& glyph(eng::RectTransform& parent, const std::string& name, const char* text, float size,
                        Vector2 position) {
-  eng::RectTransform& rt = place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size}, position);
-  label(rt, size * 0.8f, kArrow, text);
+  eng::RectTransform& rt = span(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size}, position);
+  label(rt, text, size * 0.8f, kArrow);
   return rt.gameObject();
 }
 
@@ -70,14 +69,14 @@ std::unique_ptr<eng::GameObject> minimap() {
   image(area, kMapGround);
   auto& map = root->addComponent<VXUIMissionMinimap>();
   map.minimapRect = area;
-  map.targetContent = fill(area, "Targets");
+  map.targetContent = stretch(area, "Targets");
   map.targetPrefab = std::make_shared<eng::Prefab>("MinimapTarget", [] {
     auto marker = widgetRoot("MinimapTarget", {14, 14});
-    image(static_cast<eng::RectTransform&>(marker->transform()), kTarget);
+    image(static_cast<eng::RectTransform&>(marker->transform()), kGold);
     return marker;
   });
-  eng::RectTransform& plane = place(area, "Plane", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {0, 0});
-  label(plane, 30, kPlane, "\u25B2");  // points up before the heading turn
+  eng::RectTransform& plane = span(area, "Plane", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {0, 0});
+  label(plane, "\u25B2", 30, kText);  // points up before the heading turn
   map.plane = plane;
   return root;
 }
@@ -88,9 +87,9 @@ std::unique_ptr<eng::GameObject> stepRow() {
   root->addComponent<eng::LayoutElement>().setPreferredHeight(kRowHeight);
   auto& item = root->addComponent<VXUIManeuverListItem>();
   // Arrow, then the direction's name, then the tick.
-  item.label = label(place(rt, "Label", {0, 0}, {1, 1}, {-70, 0}, {5, 0}), 20, kText);
+  item.label = label(span(rt, "Label", {0, 0}, {1, 1}, {-70, 0}, {5, 0}), "", 20, kText);
   item.label->setAlignment(eng::TextAnchor::MiddleLeft);
-  eng::RectTransform& tick = place(rt, "Done", {1, 0.5f}, {1, 0.5f}, {18, 18}, {-14, 0});
+  eng::RectTransform& tick = span(rt, "Done", {1, 0.5f}, {1, 0.5f}, {18, 18}, {-14, 0});
   item.imageDone = image(tick, kTick);
   const Vector2 at{-(kStuntPanel.x - kStuntColumn - 14) / 2 + 14, 0};
   item.arrowUp = glyph(rt, "ArrowUp", kUp, 24, at);
@@ -110,19 +109,19 @@ std::unique_ptr<eng::GameObject> stuntPanel(const ManeuverHelpPictures& pictures
   image(rt, kBack);
   auto& panel = root->addComponent<VXUIManeuverDebug>();
   const Vector2 topLeft{0, 1};
-  panel.labelManeuverName = label(place(rt, "ManeuverName", topLeft, topLeft, {kStuntColumn - 20, 40}, {14, -10}, {0, 1}), 28, kText);
+  panel.labelManeuverName =
+      label(span(rt, "ManeuverName", topLeft, topLeft, {kStuntColumn - 20, 40}, {14, -10}, {0, 1}), "", 28, kText);
   panel.labelManeuverName->setAlignment(eng::TextAnchor::MiddleLeft);
-  panel.textStunts = label(place(rt, "Count", topLeft, topLeft, {110, 40}, {14, -52}, {0, 1}), 28, kTarget);
+  panel.textStunts = label(span(rt, "Count", topLeft, topLeft, {110, 40}, {14, -52}, {0, 1}), "", 28, kGold);
   panel.textStunts->setAlignment(eng::TextAnchor::MiddleLeft);
-  eng::RectTransform& attitude = place(rt, "Attitude", topLeft, topLeft, {44, 44}, {150, -50}, {0, 1});
+  eng::RectTransform& attitude = span(rt, "Attitude", topLeft, topLeft, {44, 44}, {150, -50}, {0, 1});
   panel.arrowUp = glyph(attitude, "ArrowUp", kUp, 40, {0, 0});
   panel.arrowDown = glyph(attitude, "ArrowDown", kDown, 40, {0, 0});
   panel.arrowLeft = glyph(attitude, "ArrowLeft", kLeft, 40, {0, 0});
   panel.arrowRight = glyph(attitude, "ArrowRight", kRight, 40, {0, 0});
   panel.arrowForward = glyph(attitude, "ArrowForward", kForward, 40, {0, 0});
   panel.arrowUpsideDown = glyph(attitude, "ArrowUpsideDown", kUpsideDown, 40, {0, 0});
-  eng::RectTransform& list = place(rt, "Steps", {0, 0}, {1, 1}, {-kStuntColumn - 14, -20},
-                                   {(kStuntColumn - 14) / 2, 0});
+  eng::RectTransform& list = span(rt, "Steps", {0, 0}, {1, 1}, {-kStuntColumn - 14, -20}, {(kStuntColumn - 14) / 2, 0});
   auto& layout = list.gameObject().addComponent<eng::VerticalLayoutGroup>();
   layout.setChildControlHeight(true);
   layout.setChildControlWidth(true);
@@ -131,10 +130,10 @@ std::unique_ptr<eng::GameObject> stuntPanel(const ManeuverHelpPictures& pictures
   panel.listContent = list;
   panel.prefabItemList = std::make_shared<eng::Prefab>("ManeuverStep", stepRow);
   // Bottom left, beside the help button the HUD puts at the panel's bottom-left corner.
-  eng::RectTransform& helpRt = place(rt, "Help", {0, 0}, {0, 0}, {180, 150}, {10, 10}, {0, 0});
+  eng::RectTransform& helpRt = span(rt, "Help", {0, 0}, {0, 0}, {180, 150}, {10, 10}, {0, 0});
   auto& help = helpRt.gameObject().addComponent<VXUIManouverStuntHelp>();
-  help.icon = image(place(helpRt, "Icon", {0, 0}, {1, 1}, {0, -30}, {0, 15}), Color::white());
-  help.labelName = label(place(helpRt, "Name", {0, 0}, {1, 0}, {0, 28}, {0, 14}), 20, kText);
+  help.icon = image(span(helpRt, "Icon", {0, 0}, {1, 1}, {0, -30}, {0, 15}), Color::white());
+  help.labelName = label(span(helpRt, "Name", {0, 0}, {1, 0}, {0, 28}, {0, 14}), "", 20, kText);
   for (ManeuverType type : eng::text::enumValues<ManeuverType>())
     if (type != ManeuverType::None) help.lstStunts.push_back({type, pictures.at(type)});
   panel.stuntHelp = help;
@@ -146,9 +145,9 @@ std::unique_ptr<eng::GameObject> counter(const char* name, const char* icon, eng
   auto root = widgetRoot(name, {260, 80});
   auto& rt = static_cast<eng::RectTransform&>(root->transform());
   image(rt, kBack);
-  label(place(rt, "Icon", {0, 0.5f}, {0, 0.5f}, {70, 70}, {45, 0}), 52, kTarget, icon);
+  label(span(rt, "Icon", {0, 0.5f}, {0, 0.5f}, {70, 70}, {45, 0}), icon, 52, kGold);
   auto& c = root->addComponent<Counter>();
-  c.*field = label(place(rt, "Count", {0, 0}, {1, 1}, {-90, 0}, {40, 0}), 44, kText);
+  c.*field = label(span(rt, "Count", {0, 0}, {1, 1}, {-90, 0}, {40, 0}), "", 44, kText);
   return root;
 }
 

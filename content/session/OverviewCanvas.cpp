@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/session/MissionUi.h"
+#include "content/ui/UiBlocks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,17 +16,16 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 using namespace missionui;
+using namespace ui;
 
 constexpr Color kBand{0, 0, 0, 0.45f};
-constexpr Color kAirfield{1, 1, 1, 1};
-constexpr Color kCountry{0.98f, 0.76f, 0.25f, 1};
 constexpr float kBandHeight = 230;  // reference pixels
 constexpr float kTextLeft = 90;
 // Seconds each part takes to fade in; the next begins when the present one is most of the way.
 constexpr float kPartFadeSeconds = 1.5f;
 
 eng::CanvasGroup& part(eng::RectTransform& canvas, const char* name, bool active) {
-  eng::RectTransform& rt = place(canvas, name, {0, 0}, {1, 0}, {0, kBandHeight}, {0, 0}, {0.5f, 0});
+  eng::RectTransform& rt = span(canvas, name, {0, 0}, {1, 0}, {0, kBandHeight}, {0, 0}, {0.5f, 0});
   auto& group = rt.gameObject().addComponent<eng::CanvasGroup>();
   group.setAlpha(0);
   group.blocksRaycasts = false;
@@ -35,8 +35,8 @@ eng::CanvasGroup& part(eng::RectTransform& canvas, const char* name, bool active
 
 eng::Text& leftLabel(eng::RectTransform& parent, const char* name, float y, float height, float size,
                      const Color& color) {
-  eng::RectTransform& rt = place(parent, name, {0, 0}, {1, 0}, {-2 * kTextLeft, height}, {0, y}, {0.5f, 0});
-  eng::Text& text = label(rt, size, color);
+  eng::RectTransform& rt = span(parent, name, {0, 0}, {1, 0}, {-2 * kTextLeft, height}, {0, y}, {0.5f, 0});
+  eng::Text& text = label(rt, "", size, color);
   text.setAlignment(eng::TextAnchor::MiddleLeft);
   return text;
 }
@@ -51,12 +51,12 @@ std::unique_ptr<eng::GameObject> buildOverviewCanvas() {
 
   eng::CanvasGroup& airfield = part(canvas, "PartAirfield", true);
   auto& airfieldRt = static_cast<eng::RectTransform&>(airfield.transform());
-  image(fill(airfieldRt, "Band"), kBand);
-  overlay.labelAirfield = leftLabel(airfieldRt, "Airfield", 100, 100, 84, kAirfield);
+  image(stretch(airfieldRt, "Band"), kBand);
+  overlay.labelAirfield = leftLabel(airfieldRt, "Airfield", 100, 100, 84, kText);
   overlay.labelAirfield->setFontStyle(eng::Text::FontStyle::Bold);
 
   eng::CanvasGroup& country = part(canvas, "PartCountry", false);
-  overlay.labelCountry = leftLabel(static_cast<eng::RectTransform&>(country.transform()), "Country", 40, 60, 44, kCountry);
+  overlay.labelCountry = leftLabel(static_cast<eng::RectTransform&>(country.transform()), "Country", 40, 60, 44, kGold);
   overlay.lstCanvasGroup = {&airfield, &country};
 
   // Bound to the session driver by the map scene.

@@ -4,9 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
-#include <exception>
 
 #include "engine/app/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
@@ -158,13 +158,7 @@ bool Window::pumpEvents() {
     // A copy: a listener may add or remove listeners.
     const auto listeners = listeners_;
     for (const auto& [token, fn] : listeners) {
-      try {
-        fn(e);
-      } catch (const std::exception& ex) {
-        log::error(std::string("Exception in window event listener: ") + ex.what());
-      } catch (...) {
-        log::error("Exception in window event listener");
-      }
+      guarded("window event listener", [&] { fn(e); });
     }
   }
   return !closeRequested_;

@@ -3,13 +3,12 @@
 // invoked (a listener removed during an invoke is not called afterwards; one added is called from the
 // next invoke on). A listener that throws is logged and the others still run.
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace eng {
 
@@ -50,13 +49,7 @@ class Event {
     auto snapshot = slots_;
     for (const auto& slot : snapshot) {
       if (slot->removed) continue;
-      try {
-        slot->fn(args...);
-      } catch (const std::exception& e) {
-        log::error(std::string("Exception in event listener: ") + e.what());
-      } catch (...) {
-        log::error("Exception in event listener");
-      }
+      guarded("event listener", [&] { slot->fn(args...); });
     }
   }
 

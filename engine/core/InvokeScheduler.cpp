@@ -1,9 +1,8 @@
 #include "engine/core/InvokeScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace eng {
 
@@ -52,13 +51,7 @@ void InvokeScheduler::run(double now) {
       it->due += it->rate;
     else
       it->cancelled = true;
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      log::error("Exception in invoke \"" + name + "\" of " + ownerName + ": " + e.what());
-    } catch (...) {
-      log::error("Exception in invoke \"" + name + "\" of " + ownerName);
-    }
+    guarded([&] { return "invoke \"" + name + "\" of " + ownerName; }, fn);
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
                  entries_.end());

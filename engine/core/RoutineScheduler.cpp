@@ -1,24 +1,10 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace eng {
-namespace {
-
-std::string describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() { stopAll(); }
 
@@ -69,7 +55,7 @@ void RoutineScheduler::advance(Entry& entry, const Clock& clock) {
     }
     auto& promise = state.handle.promise();
     if (promise.error) {
-      log::error("Exception in routine of " + entry.ownerName + ": " + describe(promise.error));
+      logCaught("routine of " + entry.ownerName, promise.error);
       promise.error = nullptr;
       finish(state);
       break;
@@ -123,10 +109,8 @@ void RoutineScheduler::resumePhase(WaitKind phase, const Clock& clock) {
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     Entry entry = entries_[i];
     bool due = false;
-    try {
-      due = isDue(*entry.state, phase, clock);
-    } catch (const std::exception& e) {
-      log::error("Exception in wait condition of " + entry.ownerName + ": " + e.what());
+    if (!guarded([&] { return "wait condition of " + entry.ownerName; },
+                 [&] { due = isDue(*entry.state, phase, clock); })) {
       finish(*entry.state);
       continue;
     }

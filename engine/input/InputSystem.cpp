@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -28,17 +28,6 @@ bool parseJoystickAxisName(std::string_view name, int& joystick, int& axis) {
   if (!number(name, joystick) || !name.starts_with("Axis")) return false;
   name.remove_prefix(4);
   return number(name, axis) && name.empty();
-}
-
-template <class F>
-void guardedCall(const char* what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log::error(std::string("Input: exception in ") + what + ": " + e.what());
-  } catch (...) {
-    log::error(std::string("Input: exception in ") + what);
-  }
 }
 
 }  // namespace
@@ -73,8 +62,8 @@ void InputSystem::pollEvents() {
   // A change may post further changes; those wait for the next frame.
   std::vector<std::function<void(InputSystem&)>> pending = std::move(pending_);
   pending_.clear();
-  for (auto& change : pending) guardedCall("a posted input change", [&] { change(*this); });
-  for (auto& b : backends_) guardedCall("an input backend", [&] { b->update(*this); });
+  for (auto& change : pending) guarded("a posted input change", [&] { change(*this); });
+  for (auto& b : backends_) guarded("an input backend", [&] { b->update(*this); });
   axes_.update([this](const AxisDefinition& d) { return rawAxis(d); }, Time::unscaledDeltaTime());
 }
 

@@ -1,11 +1,10 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,13 +31,7 @@ void deliver(GameObject& target, const char* callback, F&& fn) {
   for (auto& ref : receivers) {
     Behaviour* b = ref.get();
     if (!b || !alive || b->isBeingDestroyed() || !b->awoken() || !target.activeInHierarchy()) continue;
-    try {
-      fn(*b);
-    } catch (const std::exception& e) {
-      log::error("Exception in " + b->typeName() + "." + callback + " on '" + target.name() + "': " + e.what());
-    } catch (...) {
-      log::error("Exception in " + b->typeName() + "." + callback + " on '" + target.name() + "'");
-    }
+    guarded(*b, callback, [&] { fn(*b); });
   }
 }
 

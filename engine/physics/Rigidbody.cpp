@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "engine/core/Refusal.h"
+#include "engine/core/TextFormat.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/backends/BulletWorld.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +14,36 @@ namespace {
 
 constexpr float kMinMass = 1e-7f;
 
+std::string shown(const Vector3& v) {
+  return "(" + text::formatFloat(v.x) + ", " + text::formatFloat(v.y) + ", " + text::formatFloat(v.z) + ")";
+}
+std::string shown(const Quaternion& q) {
+  return "(" + text::formatFloat(q.x) + ", " + text::formatFloat(q.y) + ", " + text::formatFloat(q.z) + ", " +
+         text::formatFloat(q.w) + ")";
+}
+
 }  // namespace
+
+// Each setter takes a value only when it is finite and in its range; anything else is refused
+// (eng::refuse): logged, a stop in a debug build, and the body keeps what it had.
+bool Rigidbody::accepts(const char* call, float value, float lo) const {
+  if (std::isfinite(value) && value >= lo) return true;
+  refuse("Rigidbody on '" + gameObject().name() + "': " + call + "(" + text::formatFloat(value) + ")",
+         std::isfinite(value) ? "below " + text::formatFloat(lo) : "not a finite number");
+  return false;
+}
+
+bool Rigidbody::accepts(const char* call, const Vector3& value) const {
+  if (isFinite(value)) return true;
+  refuse("Rigidbody on '" + gameObject().name() + "': " + call + shown(value), "not a finite vector");
+  return false;
+}
+
+bool Rigidbody::accepts(const char* call, const Quaternion& value) const {
+  if (isFinite(value)) return true;
+  refuse("Rigidbody on '" + gameObject().name() + "': " + call + shown(value), "not a finite rotation");
+  return false;
+}
 
 Rigidbody::~Rigidbody() {
   if (world_) world_->removeRigidbody(*this);
@@ -36,12 +67,18 @@ void Rigidbody::drive() {
 }
 
 void Rigidbody::setMass(float mass) {
+  if (!accepts("setMass", mass)) return;
   mass_ = std::max(mass, kMinMass);
   markSettingsChanged();
 }
 
-void Rigidbody::setDrag(float drag) { drag_ = drag; }
-void Rigidbody::setAngularDrag(float angularDrag) { angularDrag_ = angularDrag; }
+void Rigidbody::setDrag(float drag) {
+  if (accepts("setDrag", drag, 0)) drag_ = drag;
+}
+
+void Rigidbody::setAngularDrag(float angularDrag) {
+  if (accepts("setAngularDrag", angularDrag, 0)) angularDrag_ = angularDrag;
+}
 
 void Rigidbody::setUseGravity(bool useGravity) {
   if (useGravity_ == useGravity) return;
@@ -68,17 +105,18 @@ void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode mode) {
 }
 
 void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
+  if (!accepts("setMaxAngularVelocity", radiansPerSecond)) return;
   maxAngularVelocity_ = std::max(0.0f, radiansPerSecond);
 }
 
 void Rigidbody::setVelocity(const Vector3& velocity) {
-  if (isKinematic_) return;
+  if (isKinematic_ || !accepts("setVelocity", velocity)) return;
   velocity_ = velocity;
   drive();
 }
 
 void Rigidbody::setAngularVelocity(const Vector3& radiansPerSecond) {
-  if (isKinematic_) return;
+  if (isKinematic_ || !accepts("setAngularVelocity", radiansPerSecond)) return;
   angularVelocity_ = radiansPerSecond;
   drive();
 }
@@ -109,6 +147,7 @@ Vector3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::setCenterOfMass(const Vector3& bodyFrame) {
+  if (!accepts("setCenterOfMass", bodyFrame)) return;
   autoCenterOfMass_ = false;
   if (centerOfMass_ == bodyFrame && !settingsDirty_) return;
   centerOfMass_ = bodyFrame;
@@ -128,6 +167,9 @@ Vector3 Rigidbody::inertiaTensor() const {
 }
 
 void Rigidbody::setInertiaTensor(const Vector3& principalMoments) {
+  if (!accepts("setInertiaTensor", principalMoments)) return;
+  for (float moment : {principalMoments.x, principalMoments.y, principalMoments.z})
+    if (!accepts("setInertiaTensor", moment, 0)) return;
   autoInertia_ = false;
   inertia_ = principalMoments;
   centerDirty_ = true;
@@ -139,6 +181,7 @@ Quaternion Rigidbody::inertiaTensorRotation() const {
 }
 
 void Rigidbody::setInertiaTensorRotation(const Quaternion& rotation) {
+  if (!accepts("setInertiaTensorRotation", rotation)) return;
   autoInertia_ = false;
   inertiaRotation_ = rotation.normalized();
   centerDirty_ = true;
@@ -158,7 +201,7 @@ Vector3 Rigidbody::applyInverseInertia(const Vector3& worldVector) const {
 }
 
 void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
-  if (isKinematic_) return;
+  if (isKinematic_ || !accepts("addForce", force)) return;
   switch (mode) {
     case ForceMode::Force: pendingForce_ += force; break;
     case ForceMode::Acceleration: pendingAcceleration_ += force; break;
@@ -173,7 +216,7 @@ void Rigidbody::addRelativeForce(const Vector3& bodyFrameForce, ForceMode mode) 
 }
 
 void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
-  if (isKinematic_) return;
+  if (isKinematic_ || !accepts("addTorque", torque)) return;
   switch (mode) {
     case ForceMode::Force: pendingTorque_ += torque; break;
     case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
@@ -188,7 +231,7 @@ void Rigidbody::addRelativeTorque(const Vector3& bodyFrameTorque, ForceMode mode
 }
 
 void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
-  if (isKinematic_) return;
+  if (isKinematic_ || !accepts("addForceAtPosition", force) || !accepts("addForceAtPosition", worldPoint)) return;
   addForce(force, mode);
   addTorque(Vector3::cross(worldPoint - worldCenterOfMass(), force), mode);
 }
@@ -197,6 +240,7 @@ Vector3 Rigidbody::position() const { return proxy_ ? position_ : transform().po
 Quaternion Rigidbody::rotation() const { return proxy_ ? rotation_ : transform().rotation(); }
 
 void Rigidbody::setPosition(const Vector3& position) {
+  if (!accepts("setPosition", position)) return;
   position_ = position;
   hasKinematicTarget_ = false;
   poseDirty_ = true;
@@ -205,6 +249,7 @@ void Rigidbody::setPosition(const Vector3& position) {
 }
 
 void Rigidbody::setRotation(const Quaternion& rotation) {
+  if (!accepts("setRotation", rotation)) return;
   rotation_ = rotation.normalized();
   hasKinematicTarget_ = false;
   poseDirty_ = true;
@@ -213,6 +258,7 @@ void Rigidbody::setRotation(const Quaternion& rotation) {
 }
 
 void Rigidbody::movePosition(const Vector3& position) {
+  if (!accepts("movePosition", position)) return;
   if (!isKinematic_ || !proxy_) {
     setPosition(position);
     return;
@@ -223,6 +269,7 @@ void Rigidbody::movePosition(const Vector3& position) {
 }
 
 void Rigidbody::moveRotation(const Quaternion& rotation) {
+  if (!accepts("moveRotation", rotation)) return;
   if (!isKinematic_ || !proxy_) {
     setRotation(rotation);
     return;

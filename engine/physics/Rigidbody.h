@@ -7,8 +7,12 @@
 // Its transform is written after every fixed step; moving the transform from game code teleports the
 // body at the next step. Values written here read back at once. A kinematic body follows its
 // transform (or movePosition/moveRotation); forces and velocity writes on it are ignored.
+//
+// Every setter and force takes only finite values in its range: anything else is refused
+// (engine/core/Refusal.h: an error line, a stop in a debug build) and the body keeps what it had.
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -29,8 +33,8 @@ class Rigidbody : public Component {
   // Kilograms; values below 1e-7 are raised to it.
   float mass() const { return mass_; }
   void setMass(float mass);
-  // Linear and angular damping per second, applied each step as v·max(0, 1 − dt·d); values above
-  // 1/dt stop the body within a step.
+  // Linear and angular damping per second, not negative, applied each step as v·max(0, 1 − dt·d);
+  // values above 1/dt stop the body within a step.
   float drag() const { return drag_; }
   void setDrag(float drag);
   float angularDrag() const { return angularDrag_; }
@@ -41,7 +45,8 @@ class Rigidbody : public Component {
   void setIsKinematic(bool kinematic);
   CollisionDetectionMode collisionDetectionMode() const { return collisionMode_; }
   void setCollisionDetectionMode(CollisionDetectionMode mode);
-  // Radians per second; the angular speed is clamped to it after every step. Default 7.
+  // Radians per second (below 0 reads as 0); the angular speed is clamped to it after every step.
+  // Default 7.
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void setMaxAngularVelocity(float radiansPerSecond);
 
@@ -113,6 +118,10 @@ class Rigidbody : public Component {
   // Folds the forces and accelerations of the step into the velocities (dt in seconds).
   void integratePending(float dt);
   Vector3 applyInverseInertia(const Vector3& worldVector) const;
+  // False (and the value refused) unless finite and at least `lo`.
+  bool accepts(const char* call, float value, float lo = -std::numeric_limits<float>::infinity()) const;
+  bool accepts(const char* call, const Vector3& value) const;
+  bool accepts(const char* call, const Quaternion& value) const;
   // Whether the computed centre of mass or inertia may be out of date until the world flushes.
   bool massPending() const;
   void clearPending();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Refusal.h"
+#include "engine/core/TextFormat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,7 +22,53 @@ constexpr float kSlipSpeedFloor = 1.0f;
 
 }  // namespace
 
-WheelCollider::WheelCollider() = default;
+WheelCollider::WheelCollider() {
+  const auto all = settings();
+  for (std::size_t i = 0; i < kSettingCount; ++i) accepted_[i] = *all[i].value;
+}
+
+std::array<WheelCollider::Setting, WheelCollider::kSettingCount> WheelCollider::settings() {
+  return {{
+      {"radius", &radius},
+      {"suspensionDistance", &suspensionDistance},
+      {"suspensionSpring.spring", &suspensionSpring.spring},
+      {"suspensionSpring.damper", &suspensionSpring.damper},
+      {"suspensionSpring.targetPosition", &suspensionSpring.targetPosition},
+      {"mass", &mass},
+      {"wheelDampingRate", &wheelDampingRate},
+      {"center.x", &center.x},
+      {"center.y", &center.y},
+      {"center.z", &center.z},
+      {"forceAppPointDistance", &forceAppPointDistance},
+      {"forwardFriction.extremumSlip", &forwardFriction.extremumSlip},
+      {"forwardFriction.extremumValue", &forwardFriction.extremumValue},
+      {"forwardFriction.asymptoteSlip", &forwardFriction.asymptoteSlip},
+      {"forwardFriction.asymptoteValue", &forwardFriction.asymptoteValue},
+      {"forwardFriction.stiffness", &forwardFriction.stiffness},
+      {"sidewaysFriction.extremumSlip", &sidewaysFriction.extremumSlip},
+      {"sidewaysFriction.extremumValue", &sidewaysFriction.extremumValue},
+      {"sidewaysFriction.asymptoteSlip", &sidewaysFriction.asymptoteSlip},
+      {"sidewaysFriction.asymptoteValue", &sidewaysFriction.asymptoteValue},
+      {"sidewaysFriction.stiffness", &sidewaysFriction.stiffness},
+      {"motorTorque", &motorTorque},
+      {"brakeTorque", &brakeTorque},
+      {"steerAngle", &steerAngle},
+  }};
+}
+
+void WheelCollider::acceptSettings() {
+  const auto all = settings();
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    float& value = *all[i].value;
+    if (std::isfinite(value)) {
+      accepted_[i] = value;
+      continue;
+    }
+    refuse("WheelCollider on '" + gameObject().name() + "': " + all[i].name + " = " + text::formatFloat(value),
+           "not a finite number");
+    value = accepted_[i];
+  }
+}
 
 WheelCollider::~WheelCollider() {
   if (world_) world_->removeWheel(*this);
@@ -70,6 +118,7 @@ void WheelCollider::clearContact() {
 }
 
 void WheelCollider::refreshMount() {
+  acceptSettings();
   if (!body_) return;
   const Transform& t = gameObject().transform();
   if (t.worldVersion() != seenVersion_ || mountDirty_) {

@@ -13,7 +13,12 @@
 //
 // Units: world units (metres), kilograms, newtons, newton-metres; steerAngle in degrees; the wheel's
 // spin in revolutions per minute.
+//
+// The settings are checked where they enter the step: one that is not finite is refused
+// (engine/core/Refusal.h: an error line, a stop in a debug build) and goes back to the value the step
+// last took. Negative travel, radius, spring, damper, masses and brake count as 0, as they always did.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Quaternion.h"
@@ -92,6 +97,17 @@ class WheelCollider : public Component {
   static void solveTyres(WheelCollider* const* wheels, std::size_t count, float dt);
   void spinFreely(float dt);
   void clearContact();
+
+  // The settings the step reads, by name.
+  struct Setting {
+    const char* name;
+    float* value;
+  };
+  static constexpr std::size_t kSettingCount = 24;
+  std::array<Setting, kSettingCount> settings();
+  // Refuses the settings the step cannot take, putting back what it last took.
+  void acceptSettings();
+  std::array<float, kSettingCount> accepted_{};
 
   PhysicsWorld* world_ = nullptr;  // set while registered
   Rigidbody* body_ = nullptr;      // valid while registered; re-resolved when the hierarchy changes

@@ -31,6 +31,10 @@ std::string Component::typeName() const {
   return cut == std::string::npos ? full : full.substr(cut + 2);
 }
 
+std::string Component::callbackName(std::string_view callback) const {
+  return typeName() + "." + std::string(callback) + " on '" + gameObject().name() + "'";
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

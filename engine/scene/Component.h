@@ -3,8 +3,11 @@
 // hierarchy, onEnable/onDisable on every change of "enabled and active", onDestroy only after awake.
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
@@ -26,6 +29,8 @@ class Component : public Object {
 
   // The class name without namespaces ("AirplaneController"), for log lines and lookups by name.
   virtual std::string typeName() const;
+  // How error lines name one of its callbacks: "AirplaneController.start on 'votec351'".
+  std::string callbackName(std::string_view callback) const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
@@ -63,5 +68,11 @@ class Component : public Object {
   bool destroyCalled_ = false;
   std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };
+
+// The engine's guard (engine/core/Guarded.h) around `callback` of `c`, named by c.callbackName.
+template <class F>
+bool guarded(const Component& c, std::string_view callback, F&& fn) {
+  return guarded([&] { return c.callbackName(callback); }, std::forward<F>(fn));
+}
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Files.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -11,18 +11,6 @@ namespace {
 
 Engine* currentEngine = nullptr;
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
-
-// Runs one callback; an exception is logged with the component's class and object name.
-template <class F>
-void guarded(Component& c, const char* callback, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log::error("Exception in " + c.typeName() + "." + callback + " on '" + c.gameObject().name() + "': " + e.what());
-  } catch (...) {
-    log::error("Exception in " + c.typeName() + "." + callback + " on '" + c.gameObject().name() + "'");
-  }
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/scene/Prefab.h"
 
-#include <exception>
-
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -13,16 +12,12 @@ Prefab::Prefab(Prefab&&) noexcept = default;
 Prefab& Prefab::operator=(Prefab&&) noexcept = default;
 
 std::unique_ptr<GameObject> Prefab::build() const {
-  try {
-    std::unique_ptr<GameObject> root = builder_ ? builder_() : nullptr;
-    if (!root) log::error("Prefab \"" + name_ + "\" built nothing");
-    return root;
-  } catch (const std::exception& e) {
-    log::error("Prefab \"" + name_ + "\" failed to build: " + e.what());
-  } catch (...) {
-    log::error("Prefab \"" + name_ + "\" failed to build");
-  }
-  return nullptr;
+  std::unique_ptr<GameObject> root;
+  if (!guarded([&] { return "the builder of prefab \"" + name_ + "\""; },
+               [&] { root = builder_ ? builder_() : nullptr; }))
+    return nullptr;
+  if (!root) log::error("Prefab \"" + name_ + "\" built nothing");
+  return root;
 }
 
 GameObject* Prefab::asset() const {

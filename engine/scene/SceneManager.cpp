@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -111,14 +111,8 @@ bool SceneManager::runStep(PendingLoad& load) {
   const auto& steps = load.definition->steps;
   if (load.nextStep >= steps.size()) return false;
   std::size_t index = load.nextStep++;
-  try {
-    steps[index](*load.scene);
-  } catch (const std::exception& e) {
-    log::error("Scene \"" + load.definition->name + "\": build step " + std::to_string(index) +
-               " failed: " + e.what());
-  } catch (...) {
-    log::error("Scene \"" + load.definition->name + "\": build step " + std::to_string(index) + " failed");
-  }
+  guarded([&] { return "build step " + std::to_string(index) + " of scene \"" + load.definition->name + "\""; },
+          [&] { steps[index](*load.scene); });
   return load.nextStep < steps.size();
 }
 

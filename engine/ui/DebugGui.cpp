@@ -4,10 +4,9 @@
 
 #include <imgui.h>
 
-#include <exception>
 #include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Overlay.h"
@@ -100,13 +99,7 @@ void DebugGui::render() {
   if (visible) {
     for (auto& [name, draw] : windows_) {
       if (ImGui::Begin(name.c_str())) {
-        try {
-          draw();
-        } catch (const std::exception& e) {
-          log::error("DebugGui window '" + name + "': " + e.what());
-        } catch (...) {
-          log::error("DebugGui window '" + name + "': exception");
-        }
+        guarded([&] { return "DebugGui window '" + name + "'"; }, draw);
       }
       ImGui::End();
     }

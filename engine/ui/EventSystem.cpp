@@ -1,10 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -61,13 +60,7 @@ bool execute(GameObject* object, PointerEventData& data, void (H::*method)(Point
     H* handler = dynamic_cast<H*>(c);
     if (!handler) continue;
     handled = true;
-    try {
-      (handler->*method)(data);
-    } catch (const std::exception& e) {
-      log::error(c->typeName() + " on '" + object->name() + "': exception in " + what + ": " + e.what());
-    } catch (...) {
-      log::error(c->typeName() + " on '" + object->name() + "': exception in " + what);
-    }
+    guarded(*c, what, [&] { (handler->*method)(data); });
   }
   return handled;
 }

@@ -1,8 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
@@ -18,13 +16,7 @@ void notifyComponents(GameObject& object, const char* what, F&& call) {
   for (const auto& c : object.components()) {
     auto* ui = dynamic_cast<UIBehaviour*>(c.get());
     if (!ui || ui->isBeingDestroyed()) continue;
-    try {
-      call(*ui);
-    } catch (const std::exception& e) {
-      log::error(ui->typeName() + " on '" + object.name() + "': exception in " + what + ": " + e.what());
-    } catch (...) {
-      log::error(ui->typeName() + " on '" + object.name() + "': exception in " + what);
-    }
+    guarded(*ui, what, [&] { call(*ui); });
   }
 }
 

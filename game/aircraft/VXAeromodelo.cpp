@@ -21,6 +21,7 @@
 #include "game/aircraft/VXUIRadioInput.h"
 #include "game/flight/AirplaneController.h"
 #include "game/menu/VXCustomizationOnAirplane.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXChatCanvasInterface.h"
 #include "game/shell/VXGameManagerInterface.h"
 #include "game/shell/VXMissionControllerInterface.h"
@@ -74,9 +75,9 @@ void VXAeromodelo::loadSensitivities() {
   const std::string& key = gameObject().name();
   eng::Settings& store = eng::settings();
   // They multiply the stick's authority every step: a stored NaN would reach every force.
-  VX_STATICS::CALIBRATION_PITCH = store.getFiniteFloat(key + "PITCH", 1);
-  VX_STATICS::CALIBRATION_ROLL = store.getFiniteFloat(key + "ROLL", 1);
-  VX_STATICS::CALIBRATION_YAW = store.getFiniteFloat(key + "YAW", 1);
+  VX_STATICS::CALIBRATION_PITCH = store.getFiniteFloat(StoredKeys::calibration(key, VX_STATICS::CalibrationType::PITCH), 1);
+  VX_STATICS::CALIBRATION_ROLL = store.getFiniteFloat(StoredKeys::calibration(key, VX_STATICS::CalibrationType::ROLL), 1);
+  VX_STATICS::CALIBRATION_YAW = store.getFiniteFloat(StoredKeys::calibration(key, VX_STATICS::CalibrationType::YAW), 1);
 }
 
 void VXAeromodelo::prepareTransmitter() {

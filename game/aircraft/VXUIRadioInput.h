@@ -19,6 +19,7 @@
 
 #include "engine/core/Vector2.h"
 #include "game/aircraft/VXTransmitterInput.h"
+#include "game/shell/StoredKeys.h"
 
 namespace eng {
 class GameObject;
@@ -33,28 +34,28 @@ class VXUIRadioInput : public VXTransmitterInput {
     RIGHT_X = 3,
   };
 
-  // ---- settings keys of the mapping ----
-  static constexpr std::string_view JOYSTICK_LEFT_Y_AXIS = "J_L_Y_AXIS";
-  static constexpr std::string_view JOYSTICK_LEFT_Y_MIN = "J_L_Y_MIN";
-  static constexpr std::string_view JOYSTICK_LEFT_Y_MAX = "J_L_Y_MAX";
-  static constexpr std::string_view JOYSTICK_LEFT_Y_INV = "J_L_Y_INV";
-  static constexpr std::string_view JOYSTICK_LEFT_X_AXIS = "J_L_X_AXIS";
-  static constexpr std::string_view JOYSTICK_LEFT_X_MIN = "J_L_X_MIN";
-  static constexpr std::string_view JOYSTICK_LEFT_X_MAX = "J_L_X_MAX";
-  static constexpr std::string_view JOYSTICK_LEFT_X_INV = "J_L_X_INV";
-  static constexpr std::string_view JOYSTICK_RIGHT_Y_AXIS = "J_R_Y_AXIS";
-  static constexpr std::string_view JOYSTICK_RIGHT_Y_MIN = "J_R_Y_MIN";
-  static constexpr std::string_view JOYSTICK_RIGHT_Y_MAX = "J_R_Y_MAX";
-  static constexpr std::string_view JOYSTICK_RIGHT_Y_INV = "J_R_Y_INV";
-  static constexpr std::string_view JOYSTICK_RIGHT_X_AXIS = "J_R_X_AXIS";
-  static constexpr std::string_view JOYSTICK_RIGHT_X_MIN = "J_R_X_MIN";
-  static constexpr std::string_view JOYSTICK_RIGHT_X_MAX = "J_R_X_MAX";
-  static constexpr std::string_view JOYSTICK_RIGHT_X_INV = "J_R_X_INV";
+  // ---- settings keys of the mapping (their strings are in StoredKeys) ----
+  static constexpr std::string_view JOYSTICK_LEFT_Y_AXIS = StoredKeys::kJoystickLeftYAxis;
+  static constexpr std::string_view JOYSTICK_LEFT_Y_MIN = StoredKeys::kJoystickLeftYMin;
+  static constexpr std::string_view JOYSTICK_LEFT_Y_MAX = StoredKeys::kJoystickLeftYMax;
+  static constexpr std::string_view JOYSTICK_LEFT_Y_INV = StoredKeys::kJoystickLeftYInv;
+  static constexpr std::string_view JOYSTICK_LEFT_X_AXIS = StoredKeys::kJoystickLeftXAxis;
+  static constexpr std::string_view JOYSTICK_LEFT_X_MIN = StoredKeys::kJoystickLeftXMin;
+  static constexpr std::string_view JOYSTICK_LEFT_X_MAX = StoredKeys::kJoystickLeftXMax;
+  static constexpr std::string_view JOYSTICK_LEFT_X_INV = StoredKeys::kJoystickLeftXInv;
+  static constexpr std::string_view JOYSTICK_RIGHT_Y_AXIS = StoredKeys::kJoystickRightYAxis;
+  static constexpr std::string_view JOYSTICK_RIGHT_Y_MIN = StoredKeys::kJoystickRightYMin;
+  static constexpr std::string_view JOYSTICK_RIGHT_Y_MAX = StoredKeys::kJoystickRightYMax;
+  static constexpr std::string_view JOYSTICK_RIGHT_Y_INV = StoredKeys::kJoystickRightYInv;
+  static constexpr std::string_view JOYSTICK_RIGHT_X_AXIS = StoredKeys::kJoystickRightXAxis;
+  static constexpr std::string_view JOYSTICK_RIGHT_X_MIN = StoredKeys::kJoystickRightXMin;
+  static constexpr std::string_view JOYSTICK_RIGHT_X_MAX = StoredKeys::kJoystickRightXMax;
+  static constexpr std::string_view JOYSTICK_RIGHT_X_INV = StoredKeys::kJoystickRightXInv;
   // 0 until the first-run mapping is written, then kRadioConfigured.
-  static constexpr std::string_view RADIO_VIRGIN = "RADIO_VIRGIN";
+  static constexpr std::string_view RADIO_VIRGIN = StoredKeys::kRadioVirgin;
   // The chosen controller's position in the list of connected controllers, from 0, and its name.
-  static constexpr std::string_view JOYSTICK_SELECTED = "JOYSTICK_SELECTED";
-  static constexpr std::string_view JOYSTICK_SELECTED_NAME = "JOYSTICK_SELECTED_NAME";
+  static constexpr std::string_view JOYSTICK_SELECTED = StoredKeys::kJoystickSelected;
+  static constexpr std::string_view JOYSTICK_SELECTED_NAME = StoredKeys::kJoystickSelectedName;
 
   static constexpr int kRadioConfigured = 6969;
   // Stored axis numbers are used from 1 to this.

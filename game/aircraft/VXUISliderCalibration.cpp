@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/shell/StoredKeys.h"
 
 void VXUISliderCalibration::listen() {
   if (slider.get() == listenedSlider_.get()) return;
@@ -26,7 +27,7 @@ void VXUISliderCalibration::onDestroy() {
 }
 
 void VXUISliderCalibration::initCalibration(VXAeromodeloInterface& aeromodelo) {
-  planeNameKey = aeromodelo.gameObject().name() + eng::text::enumName(calibrationType);
+  planeNameKey = StoredKeys::calibration(aeromodelo.gameObject().name(), calibrationType);
   eng::log::info("[VXUISliderCalibration|initCalibration] " + planeNameKey);
   setValues(showOnSlider(eng::settings().getFiniteFloat(planeNameKey, kDefaultValue)));
 }

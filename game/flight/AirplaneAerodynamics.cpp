@@ -27,11 +27,13 @@ Vector3 flattened(const Vector3& v) {
   return length > 0.00001f ? flat / length : Vector3::zero();
 }
 
-float unsignedAngle(const Vector3& a, const Vector3& b) {
-  const float lengths = a.magnitude() * b.magnitude();
-  if (lengths < 1e-15f) return 0;
-  return std::acos(math::clamp(Vector3::dot(a, b) / lengths, -1.0f, 1.0f)) * 57.29578f;
-}
+// The efficiency factor is 1 up to this speed (m/s) and falls to 0 at kEfficiencyGoneSpeed. The model
+// was tuned with these two floats; the upper is 20.7 less one float step.
+constexpr float kEfficiencyFullSpeed = 15.3f;
+constexpr float kEfficiencyGoneSpeed = 20.699999f;
+// The fade's span, negative: the factor is (speed - kEfficiencyGoneSpeed) / kEfficiencyFade.
+constexpr float kEfficiencyFade = kEfficiencyFullSpeed - kEfficiencyGoneSpeed;
+static_assert(kEfficiencyFade == -5.3999987f);
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void AirplaneAerodynamics::UpdateAero() {
 
 float AirplaneAerodynamics::efficiencyFactor() const {
   if (linearMagnitude < 0.01f) return 0;
-  const float bySpeed = math::clamp01((linearMagnitude - 20.699999f) / -5.3999987f);
+  const float bySpeed = math::clamp01((linearMagnitude - kEfficiencyGoneSpeed) / kEfficiencyFade);
   return bySpeed * math::max(0.0f, Vector3::dot(linearNormalized, nose()));
 }
 
@@ -141,7 +143,7 @@ void AirplaneAerodynamics::CalculateControlEfficiency() {
 }
 
 void AirplaneAerodynamics::ApplyPitch() {
-  pitchAngle = unsignedAngle(flattened(nose()), nose());
+  pitchAngle = Vector3::angle(flattened(nose()), nose());
   const float command = input ? input->Pitch() : 0.0f;
   rBody->addTorque(right() * (command * pitchSpeed * csEfficiencyValue));
 }
@@ -149,7 +151,7 @@ void AirplaneAerodynamics::ApplyPitch() {
 void AirplaneAerodynamics::ApplyRoll() {
   const Vector3 r = right();
   const Vector3 flatRight = flattened(r);
-  const float magnitude = unsignedAngle(r, flatRight);
+  const float magnitude = Vector3::angle(r, flatRight);
   rollAngle = Vector3::dot(Vector3::cross(r, flatRight), nose()) < 0 ? -magnitude : magnitude;
   const float command = input ? input->Roll() : 0.0f;
   rBody->addTorque(nose() * (command * rollSpeed * csEfficiencyValue));
@@ -206,7 +208,7 @@ void AirplaneAerodynamics::applyGroundRule() {
 void AirplaneAerodynamics::applyWind() {
   if (VX_STATICS::WIND_DIRECTION != lastWindDirection) {
     lastWindDirection = VX_STATICS::WIND_DIRECTION;
-    const float theta = VX_STATICS::WIND_DIRECTION * 360 * math::kPi / 180;
+    const float theta = VX_STATICS::WIND_DIRECTION * 360 * math::kDeg2Rad;
     windDirection = Vector3(std::cos(theta), 0, std::sin(theta)).normalized();
   }
   rBody->addForce(windDirection * (windForce * math::clamp01(speed / 50) * VX_STATICS::WIND_STRENGTH));

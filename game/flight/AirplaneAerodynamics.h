@@ -72,7 +72,8 @@ class AirplaneAerodynamics : public AirplaneAerodynamicsInterface {
   void InitAero(eng::Rigidbody* rb, AirplaneInput* record);
   void UpdateAero();
 
-  // 1 at or below about 15.3 m/s falling to 0 at 20.7, times how well the motion follows the nose.
+  // 1 at or below 15.3 m/s falling to 0 at 20.7 (its float a step below), times how well the motion
+  // follows the nose.
   float efficiencyFactor() const;
   // Cancels the horizontal part of the engine's last thrust, scaled by factor.
   void CounterLateralOnly(float factor);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "game/flight/InputAxisLookup.h"
+#include "game/shell/StoredKeys.h"
 
 namespace Ventrix {
 
@@ -18,11 +19,11 @@ bool GamepadControll::AxesExists(std::string_view name) const {
 
 void GamepadControll::loadControlls() {
   eng::Settings& prefs = eng::settings();
-  if (!prefs.hasKey("Controlls")) {
+  if (!prefs.hasKey(StoredKeys::kControlls)) {
     controlls = 1;
-    prefs.setInt("Controlls", 1);
+    prefs.setInt(StoredKeys::kControlls, 1);
   } else {
-    controlls = prefs.getInt("Controlls");
+    controlls = prefs.getInt(StoredKeys::kControlls);
   }
 }
 

@@ -4,9 +4,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/FlagButton.h"
+#include "game/shell/StoredKeys.h"
 
 void CreateFlagButtons::start() {
-  const std::string stored = eng::settings().getString(kFlagKey, kDefaultFlag);
+  const std::string stored = eng::settings().getString(StoredKeys::kFlagSelected, kDefaultFlag);
   for (const eng::Ref<FlagButton>& entry : flagButtons) {
     FlagButton* button = entry.get();
     if (!button || button->gameObject().name() != stored) continue;
@@ -23,7 +24,7 @@ void CreateFlagButtons::start() {
 
 void CreateFlagButtons::SelectedFlag(const std::string& name) {
   eng::Settings& store = eng::settings();
-  store.setString(kFlagKey, name);
+  store.setString(StoredKeys::kFlagSelected, name);
   store.save();
   if (eng::Image* image = flagImage.get()) {
     const auto* sprite = spriteFor(name);

@@ -20,7 +20,6 @@ class FlagButton;
 
 class CreateFlagButtons : public eng::Behaviour {
  public:
-  static inline const std::string kFlagKey = "FLAG_SELECTED";
   static inline const std::string kDefaultFlag = "UN";
 
   // A sprite belongs to a code when its name in upper case equals the code.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/menu/VXToggle.h"
+#include "game/shell/StoredKeys.h"
 
 void VXToggleGroup::AddToggleToGroup(VXToggle* toggle) {
   toggles.emplace_back(toggle);
@@ -31,4 +32,4 @@ void VXToggleGroup::ToggleSelected(VXToggle* toggle) {
   }
 }
 
-std::string VXToggleGroup::storeKey() const { return kKeyPrefix + std::to_string(gameObject().instanceId()); }
+std::string VXToggleGroup::storeKey() const { return StoredKeys::toggleGroup(gameObject().instanceId()); }

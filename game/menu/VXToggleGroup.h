@@ -13,7 +13,6 @@ class VXToggle;
 
 class VXToggleGroup : public eng::Behaviour {
  public:
-  static inline const std::string kKeyPrefix = "TOGGLE_GROUP_";
 
   std::vector<eng::Ref<VXToggle>> toggles;     // in registration order
   bool autoSelectedLastToggleOnLoading = false;  // scene data

@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/services/BackgroundWork.h"
 #include "game/services/VXAdBackFillConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXBuildConfig.h"
 #include "game/shell/VXTools.h"
 
@@ -93,11 +94,11 @@ VXAdConfig VXAdBackFill::adConfig() {
 }
 
 std::string VXAdBackFill::configAddress() {
-  const std::string setting = eng::settings().getString(kServerSetting, "");
+  const std::string setting = eng::settings().getString(StoredKeys::kBackfillServerUrl, "");
   std::string why;
   const std::string server = VXAdBackFillConfig::serverBase(setting, &why);
   if (!why.empty())
-    eng::log::warning(std::string("[VXAdBackFill] refusing the house-ad server ") + kServerSetting + " \"" +
+    eng::log::warning("[VXAdBackFill] refusing the house-ad server " + std::string(StoredKeys::kBackfillServerUrl) + " \"" +
                       eng::text::trim(setting) + "\": " + why + "; nothing is fetched");
   const std::shared_ptr<const VXBuildConfig> config = buildConfig();
   if (server.empty() || !config) return {};
@@ -122,12 +123,12 @@ eng::Routine VXAdBackFill::run() {
 
 eng::Routine VXAdBackFill::DownloadBackFill() {
   eng::Settings& store = eng::settings();
-  if (!store.hasKey(kStoredConfig)) {
-    store.setString(kStoredConfig, VXAdBackFillConfig::trim(VXAdBackFillConfig::fromAdConfig(adConfig()).toText()));
+  if (!store.hasKey(StoredKeys::kBackfillConfig)) {
+    store.setString(StoredKeys::kBackfillConfig, VXAdBackFillConfig::trim(VXAdBackFillConfig::fromAdConfig(adConfig()).toText()));
     // A store without a file (no data folder) stays in memory.
     if (!store.file().empty()) store.save();
   }
-  std::string text = store.getString(kStoredConfig, "");
+  std::string text = store.getString(StoredKeys::kBackfillConfig, "");
   const std::string address = configAddress();
   if (!address.empty()) {
     const std::shared_ptr<eng::HttpRequest> request = httpClient().get(address, downloadSettings(kMaxConfigBytes));
@@ -148,14 +149,14 @@ eng::Routine VXAdBackFill::DownloadBackFill() {
 
 eng::Routine VXAdBackFill::LoadBackFillConfig(std::string newConfig) {
   eng::Settings& store = eng::settings();
-  const std::string stored = VXAdBackFillConfig::trim(store.getString(kStoredConfig, ""));
+  const std::string stored = VXAdBackFillConfig::trim(store.getString(StoredKeys::kBackfillConfig, ""));
   if (newConfig.empty()) newConfig = stored;
   if (newConfig.empty()) co_return;
   VXAdBackFillConfig working = VXAdBackFillConfig::fromAdConfig(adConfig());
   working.apply(newConfig);
   hasNewConfig = newConfig != stored;
   if (!hasNewConfig) co_return;
-  store.setString(kStoredConfig, newConfig);
+  store.setString(StoredKeys::kBackfillConfig, newConfig);
   if (!working.BACKFILL_ICON_IMAGE_URL.empty())
     co_await DownloadTexture(working.BACKFILL_ICON_IMAGE_URL, "BACKFILL_ICON_IMAGE_URL");
   if (!working.BACKFILL_BANNER_IMAGE_URL.empty())

@@ -28,10 +28,9 @@
 
 class VXAdBackFill : public eng::Behaviour {
  public:
-  static constexpr const char* kStoredConfig = "BACKFILL_CONFIG";
-  // The settings key of the house-ad server's base address (https; a missing final "/" is added). No
-  // address is built in: without one the stored or default text is used and nothing is fetched.
-  static constexpr const char* kServerSetting = "BACKFILL_SERVER_URL";
+  // The configuration is kept under StoredKeys::kBackfillConfig. StoredKeys::kBackfillServerUrl holds
+  // the house-ad server's base address (https; a missing final "/" is added). No address is built in:
+  // without one the stored or default text is used and nothing is fetched.
   static constexpr std::size_t kMaxConfigBytes = 16 * 1024;
   static constexpr std::size_t kMaxImageBytes = 4 * 1024 * 1024;
   static constexpr int kMaxImageSide = 2048;

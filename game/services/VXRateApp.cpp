@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/core/TextFormat.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXTools.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::string VXRateApp::emailUrl(const std::string& subject) {
 }
 
 void VXRateApp::LoadSupportAddress() {
-  supportAddress = eng::text::trim(eng::settings().getString(kSupportAddressSetting, kDefaultSupportAddress));
+  supportAddress = eng::text::trim(eng::settings().getString(StoredKeys::kSupportEmail, kDefaultSupportAddress));
 }
 
 void VXRateApp::StartRateApp() { eng::Application::openURL(storeUrl()); }

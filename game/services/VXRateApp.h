@@ -15,8 +15,7 @@ class VXRateApp : public eng::Behaviour {
   // Only the characters of a plain address are kept as they are; anything else is percent-encoded, so
   // a configured value cannot add recipients, headers or a body to the mail.
   static inline std::string supportAddress;
-  // The settings key that sets the support address, and the address without it.
-  static constexpr const char* kSupportAddressSetting = "SUPPORT_EMAIL";
+  // The address when the store holds none under StoredKeys::kSupportEmail.
   static constexpr const char* kDefaultSupportAddress = "support@balsa.example.org";
   // supportAddress from the stored setting, else the default; the toolkit model calls it.
   static void LoadSupportAddress();

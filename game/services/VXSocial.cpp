@@ -6,6 +6,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "game/services/VXLeaderBoardConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXTools.h"
 #include "sdk/games/GamesService.h"
 
@@ -65,7 +66,7 @@ void VXSocial::AwakeCustom() {
   service().setDebugLog(true);
 #endif
   service().activate();
-  if (eng::settings().getInt(kStopAskAutoLoginKey, 0) == 0) invoke("Login", kAutoLoginDelay, [this] { Login(); });
+  if (eng::settings().getInt(StoredKeys::kSocialStopAskAutoLogin, 0) == 0) invoke("Login", kAutoLoginDelay, [this] { Login(); });
 }
 
 void VXSocial::Login() {
@@ -86,7 +87,7 @@ void VXSocial::onLoginAnswer(bool success, const std::string& error) {
   }
   eng::log::error("[VXSOCIAL] Login Failed: " + error);
   eng::Settings& prefs = eng::settings();
-  prefs.setInt(kStopAskAutoLoginKey, 1);
+  prefs.setInt(StoredKeys::kSocialStopAskAutoLogin, 1);
   if (!prefs.file().empty()) prefs.save();
 }
 

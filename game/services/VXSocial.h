@@ -27,8 +27,8 @@ class VXSocial : public eng::Behaviour {
   using Picture = std::shared_ptr<eng::Texture2D>;
   using Score = std::shared_ptr<VXSocialScore>;
 
-  // Stored setting: 1 stops the automatic sign-in at start. Written only by a failed sign-in.
-  static constexpr const char* kStopAskAutoLoginKey = "VXSOCIAL_STOP_ASK_AUTO_LOGIN";
+  // StoredKeys::kSocialStopAskAutoLogin = 1 stops the automatic sign-in at start; only a failed
+  // sign-in writes it.
   // What the name and the id read until the player's own are found.
   static constexpr const char* kDefaultName = "Player";
 

@@ -24,6 +24,7 @@
 #include "game/services/VXAdsToolkit.h"
 #include "game/services/VXLeaderBoardID.h"
 #include "game/services/VXSocial.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXAssetBundle.h"
 #include "game/shell/VXTools.h"
 #include "sdk/ads/AdDiagnostics.h"
@@ -223,7 +224,7 @@ void VXToolsTest::PlayPressed(const VXInAppPurchase* inapp) {
     return;
   }
   eng::Settings& store = eng::settings();
-  store.setString(kPlayPressedKey, inapp->bundle);
+  store.setString(StoredKeys::kPlayPressed, inapp->bundle);  // the last key whose Play was pressed
   store.save();
   VXTools::LoadScene(kSceneName);
 }

@@ -35,7 +35,6 @@ class VXAds;
 class VXToolsTest : public eng::Behaviour {
  public:
   static inline const std::string kSceneName = "VXToolsTestScene";
-  static inline const std::string kPlayPressedKey = "PlayPressed";  // the last key whose Play was pressed
   static inline const std::string kCubeBundle = "/test/cube_texture";  // under the streaming assets
   static inline const std::string kLogWindow = "VXToolsTest log";       // the debug GUI's window
   static constexpr float kCubeSpeed = 50;  // degrees per second of game time about the world's up axis

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/session/VXCameraManager.h"
 #include "game/session/VXManouverCheck.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXUIGameCanvasInterface.h"
 #include "game/shell/VXUIWindConfigInterface.h"
 
@@ -35,7 +36,7 @@ SCENES previousScene() {
 
 // The stored mission, or `fallback` when the store holds a number that names no mission.
 MISSION storedMission(MISSION fallback) {
-  const int stored = eng::settings().getInt("MISSION_SELECTED", static_cast<int>(fallback));
+  const int stored = eng::settings().getInt(StoredKeys::kMissionSelected, static_cast<int>(fallback));
   for (MISSION m : eng::text::enumValues<MISSION>())
     if (static_cast<int>(m) == stored) return m;
   eng::log::warning("[VXGameManager|start] stored mission " + std::to_string(stored) + " is none; using " +
@@ -75,8 +76,8 @@ bool VXGameManager::chooseAircraftAndMission() {
     return true;
   }
   if (VX_STATICS::checkIfGameSceneCameFromMenu(presentScene)) {
-    const std::string family = eng::settings().getString("SELECTED_LAST_FAMILY", "PACKTRAINER");
-    planeToLoad = storedAircraft("SELECTED_LAST_AIRCRAFT-" + family, planeToLoad);
+    const std::string family = eng::settings().getString(StoredKeys::kLastFamily, "PACKTRAINER");
+    planeToLoad = storedAircraft(StoredKeys::lastAircraft(family), planeToLoad);
     missionToLoad = storedMission(missionToLoad);
     return false;
   }
@@ -86,7 +87,7 @@ bool VXGameManager::chooseAircraftAndMission() {
 void VXGameManager::Check_NONE_Mission() {
   if (missionToLoad != MISSION::NONE) return;
   missionToLoad = MISSION::VXMission_FREE_FLIGHT;
-  eng::settings().setInt("MISSION_SELECTED", static_cast<int>(MISSION::VXMission_FREE_FLIGHT));
+  eng::settings().setInt(StoredKeys::kMissionSelected, static_cast<int>(MISSION::VXMission_FREE_FLIGHT));
   eng::settings().save();
 }
 

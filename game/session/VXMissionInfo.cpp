@@ -1,4 +1,5 @@
 #include "game/session/VXMissionInfo.h"
+#include "game/shell/StoredKeys.h"
 
 #include "engine/core/Settings.h"
 #include "engine/core/TextFormat.h"
@@ -9,7 +10,7 @@ void VXMissionInfo::awake() { VX_STATICS::MISSION_CHECKPOINT_AMOUNT = 0; }
 std::string VXMissionInfo::presentMissionName() {
   if (const VXMissionInfo* info = eng::findObjectOfType<VXMissionInfo>(true))
     if (info->missionPrefab != MISSION::NONE) return eng::text::enumName(info->missionPrefab);
-  const int stored = eng::settings().getInt("MISSION_SELECTED", 1);
+  const int stored = eng::settings().getInt(StoredKeys::kMissionSelected, 1);
   for (MISSION m : eng::text::enumValues<MISSION>())
     if (static_cast<int>(m) == stored) return eng::text::enumName(m);
   return std::to_string(stored);

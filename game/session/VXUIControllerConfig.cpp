@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/session/UILineCurve.h"
 #include "game/session/VXUIMobileRadioInputManager.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VX_STATICS.h"
 
 namespace {
@@ -53,18 +54,16 @@ float* staticOf(int index) {
 
 }  // namespace
 
-std::string VXUIControllerConfig::expoKey(int index) { return "Expo" + std::to_string(index); }
-
 void VXUIControllerConfig::initControllerConfig() {
   if (started) return;
   eng::Settings& prefs = eng::settings();
   // The pitch, roll and yaw defaults are the statics' present values, so a panel initialised later
   // in the same run starts from what an earlier one set.
   const std::array<float, 4> amounts{
-      prefs.getFiniteFloat(expoKey(kThrottle), VX_STATICS::exponentialThrottleDefault),
-      prefs.getFiniteFloat(expoKey(kPitch), VX_STATICS::exponentialPitch),
-      prefs.getFiniteFloat(expoKey(kRoll), VX_STATICS::exponentialRoll),
-      prefs.getFiniteFloat(expoKey(kYaw), VX_STATICS::exponentialYaw),
+      prefs.getFiniteFloat(StoredKeys::expo(kThrottle), VX_STATICS::exponentialThrottleDefault),
+      prefs.getFiniteFloat(StoredKeys::expo(kPitch), VX_STATICS::exponentialPitch),
+      prefs.getFiniteFloat(StoredKeys::expo(kRoll), VX_STATICS::exponentialRoll),
+      prefs.getFiniteFloat(StoredKeys::expo(kYaw), VX_STATICS::exponentialYaw),
   };
   for (int i = 0; i < 4; ++i) {
     if (eng::Slider* slider = at(lstExposSliders, i)) slider->setValue(amounts[static_cast<std::size_t>(i)]);
@@ -80,12 +79,12 @@ void VXUIControllerConfig::exponentialChange(int index) {
   if (!slider) return;
   const float v = slider->value();
   if (UILineCurve* curve = at(lstExpos, index)) curve->midY = v;
-  eng::settings().setFloat(expoKey(index), v);
+  eng::settings().setFloat(StoredKeys::expo(index), v);
   if (float* target = staticOf(index)) *target = v;
 }
 
 void VXUIControllerConfig::selectMode(int mode) {
-  eng::settings().setInt("JOYSTICK_MODE", mode);
+  eng::settings().setInt(StoredKeys::kJoystickMode, mode);
   VX_STATICS::JOYSTICK_MODE_SELECTED = static_cast<JOYSTICK_MODE>(mode);
   if (auto* sticks = eng::findObjectOfType<VXUIMobileRadioInputManager>()) sticks->UpdateJoystickMode();
   if (mode >= 1 && mode <= 4) {

@@ -42,8 +42,6 @@ class VXUIControllerConfig : public eng::Behaviour {
   eng::Ref<eng::Text> tittleExponential;
   bool started = false;
 
-  // The settings key of an exponential amount: "Expo" and the decimal index.
-  static std::string expoKey(int index);
 
   // Loads the stored values into the panel and the statics; only the first call acts.
   void initControllerConfig();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -23,13 +24,10 @@
 #include "game/session/VXUIPlaneGear.h"
 #include "game/session/VXUIPlaneSmoke.h"
 #include "game/session/VXUIWindConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VX_STATICS.h"
 
 namespace {
-
-constexpr const char* kBackgroundMusicKey = "BackgroundMusic";
-constexpr const char* kWriteSkyKey = "WriteSky";
-constexpr const char* kShowRCKey = "ShowRC";
 
 void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
   if (eng::GameObject* go = object.get()) go->setActive(active);
@@ -41,12 +39,12 @@ bool activeInHierarchy(const eng::Ref<eng::GameObject>& object) {
 }
 
 // The stored switch under `key` into `flag`, shown by `toggle` without raising its handler.
-void loadSwitch(const char* key, bool& flag, const eng::Ref<eng::Toggle>& toggle) {
+void loadSwitch(std::string_view key, bool& flag, const eng::Ref<eng::Toggle>& toggle) {
   flag = eng::settings().getInt(key, 1) == 1;
   if (eng::Toggle* t = toggle.get()) t->setIsOnWithoutNotify(flag);
 }
 
-void storeSwitch(const char* key, bool& flag, const eng::Ref<eng::Toggle>& toggle) {
+void storeSwitch(std::string_view key, bool& flag, const eng::Ref<eng::Toggle>& toggle) {
   const eng::Toggle* t = toggle.get();
   if (!t) return;
   flag = t->isOn();
@@ -76,9 +74,9 @@ void VXUIGameCanvas::start() {
   if (VXUIControllerConfig* config = gameObject().getComponentInChildren<VXUIControllerConfig>(true))
     config->initControllerConfig();
   if (VXUIWindConfig* wind = gameObject().getComponentInChildren<VXUIWindConfig>(true)) wind->initWindConfig();
-  loadSwitch(kBackgroundMusicKey, VX_STATICS::BACKGROUND_SFX, backgroundMusicToggle);
-  loadSwitch(kWriteSkyKey, VX_STATICS::WRITE_MANOUVER_NAME_IN_SKY, writeManouverNameToggle);
-  loadSwitch(kShowRCKey, VX_STATICS::SHOW_RC_CONTROLLER, showRCControllerToggle);
+  loadSwitch(StoredKeys::kBackgroundMusic, VX_STATICS::BACKGROUND_SFX, backgroundMusicToggle);
+  loadSwitch(StoredKeys::kWriteSky, VX_STATICS::WRITE_MANOUVER_NAME_IN_SKY, writeManouverNameToggle);
+  loadSwitch(StoredKeys::kShowRC, VX_STATICS::SHOW_RC_CONTROLLER, showRCControllerToggle);
   updateRCControllerOnScreen();
 }
 
@@ -111,15 +109,15 @@ void VXUIGameCanvas::setSticksActive(bool active) {
 // ---- switches ----
 
 void VXUIGameCanvas::onBackgroundMusicChanged() {
-  storeSwitch(kBackgroundMusicKey, VX_STATICS::BACKGROUND_SFX, backgroundMusicToggle);
+  storeSwitch(StoredKeys::kBackgroundMusic, VX_STATICS::BACKGROUND_SFX, backgroundMusicToggle);
 }
 
 void VXUIGameCanvas::onManouverNameInSky() {
-  storeSwitch(kWriteSkyKey, VX_STATICS::WRITE_MANOUVER_NAME_IN_SKY, writeManouverNameToggle);
+  storeSwitch(StoredKeys::kWriteSky, VX_STATICS::WRITE_MANOUVER_NAME_IN_SKY, writeManouverNameToggle);
 }
 
 void VXUIGameCanvas::onShowRCController() {
-  storeSwitch(kShowRCKey, VX_STATICS::SHOW_RC_CONTROLLER, showRCControllerToggle);
+  storeSwitch(StoredKeys::kShowRC, VX_STATICS::SHOW_RC_CONTROLLER, showRCControllerToggle);
   updateRCControllerOnScreen();
 }
 

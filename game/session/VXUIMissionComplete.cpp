@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "game/session/VXMissionInfo.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXGameManagerInterface.h"
 #include "game/shell/VX_STATICS.h"
 
@@ -50,8 +51,8 @@ void VXUIMissionComplete::missionCompleteDone() {
   if (done_) return;
   done_ = true;
   eng::Settings& store = eng::settings();
-  const int id = store.getInt(kSelectedMissionKey, 1);
-  store.setInt(kCompletedKeyPrefix + std::to_string(id), 1);
+  const int id = store.getInt(StoredKeys::kMissionSelected, 1);
+  store.setInt(StoredKeys::missionCompleted(id), 1);
   store.save();
   eng::Time::setTimeScale(1);
   VX_STATICS::changeScene(SCENES::MENU_SCENE);

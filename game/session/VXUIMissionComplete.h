@@ -23,8 +23,6 @@ class VXUIMissionComplete : public eng::Behaviour {
   };
 
   static constexpr float kMoveToMenuSeconds = 20;  // real time, exclusive
-  static constexpr const char* kSelectedMissionKey = "MISSION_SELECTED";
-  static constexpr const char* kCompletedKeyPrefix = "MISSION_COMPLETED_";
 
   eng::Ref<eng::CanvasGroup> stripe;
   eng::Ref<eng::CanvasGroup> painelBonus;

@@ -1,4 +1,5 @@
 #include "game/session/VXUITipChangeCamera.h"
+#include "game/shell/StoredKeys.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -7,8 +8,8 @@
 
 void VXUITipChangeCamera::start() {
   eng::Settings& store = eng::settings();
-  const int count = store.getInt("cCount", 0);
-  store.setInt("cCount", count + 1);
+  const int count = store.getInt(StoredKeys::kCameraTipCount, 0);
+  store.setInt(StoredKeys::kCameraTipCount, count + 1);
   if (count > kShownStarts - 1) {
     gameObject().setActive(false);
     return;

@@ -34,7 +34,8 @@ std::string joined(const fs::path& folder, std::string_view name) {
 // False when it is there and cannot be moved, so the caller must not write.
 bool keepUnreadablePaint(const std::string& path) {
   std::error_code ec;
-  if (!fs::exists(path, ec)) return true;
+  // Only a file can hold paint; a folder in the way is left for the write to refuse and name.
+  if (!fs::is_regular_file(path, ec)) return true;
   const std::optional<std::string> old = eng::files::readAll(path);
   if (old && eng::png::looksWhole(*old)) return true;
   std::string why;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VX_STATICS.h"
 
@@ -113,7 +114,7 @@ void VXTools::OnNewSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode) {
   (void)mode;
   eng::Application::setVSyncCount(0);
   // The store never holds this key unless someone edits it; 0 or less asks for no cap at all.
-  const int fps = eng::settings().getInt("TARGET_FRAME_RATE", 60);
+  const int fps = eng::settings().getInt(StoredKeys::kTargetFrameRate, 60);
   eng::Application::setTargetFrameRate(fps > 0 ? fps : -1);
   const bool menu = countsAsMenu(scene.name());
   isMenuOrLoadingScene = menu || scene.name().find("Loading") != std::string::npos;
@@ -123,10 +124,10 @@ void VXTools::OnNewSceneLoaded(eng::Scene& scene, eng::LoadSceneMode mode) {
 
 void VXTools::menuInterstitial() {
   eng::Settings& prefs = eng::settings();
-  if (prefs.getInt("SKIP_NEXT_MENU_INTERSTITIAL", 1) == 1) {
-    prefs.setInt("SKIP_NEXT_MENU_INTERSTITIAL", 0);
+  if (prefs.getInt(StoredKeys::kSkipNextMenuInterstitial, 1) == 1) {
+    prefs.setInt(StoredKeys::kSkipNextMenuInterstitial, 0);
   } else {
-    prefs.setInt("SKIP_NEXT_MENU_INTERSTITIAL", 1);
+    prefs.setInt(StoredKeys::kSkipNextMenuInterstitial, 1);
     services->showInterstitial();
   }
   // Saving here also makes every earlier unsaved write of the other parts durable. A store without a

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/shell/JoystickModeInfo.h"
 #include "game/shell/SplitOnCaps.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXDeviceLocale.h"
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
@@ -32,16 +33,16 @@ VX_STATICS::SCENES VX_STATICS::getPresentScene() {
 
 bool VX_STATICS::checkGameVirgin() {
   eng::Settings& prefs = eng::settings();
-  const int marker = prefs.getInt("GAME_VIRGIN", 0);
+  const int marker = prefs.getInt(StoredKeys::kGameVirgin, 0);
   if (marker == 0) {
-    if (prefs.getInt("JOY_VIRGEM", 0) == 0) {
-      prefs.setInt("JOY_VIRGEM", 1);
-      prefs.setInt("JOYSTICK_MODE", GetRCMode());
+    if (prefs.getInt(StoredKeys::kJoyVirgem, 0) == 0) {
+      prefs.setInt(StoredKeys::kJoyVirgem, 1);
+      prefs.setInt(StoredKeys::kJoystickMode, GetRCMode());
     }
     JOYSTICK_MODE_SELECTED = storedJoystickMode();
-    prefs.setInt("ShowRC", 1);
+    prefs.setInt(StoredKeys::kShowRC, 1);
   }
-  prefs.setInt("GAME_VIRGIN", 6969);
+  prefs.setInt(StoredKeys::kGameVirgin, 6969);
   return marker == 0;
 }
 
@@ -91,7 +92,7 @@ VX_STATICS::JOYSTICK_MODE VX_STATICS::joystickModeOrDefault(int mode) {
 }
 
 VX_STATICS::JOYSTICK_MODE VX_STATICS::storedJoystickMode() {
-  const int stored = eng::settings().getInt("JOYSTICK_MODE", 2);
+  const int stored = eng::settings().getInt(StoredKeys::kJoystickMode, 2);
   if (stored < 1 || stored > 4)
     eng::log::warning("[VX_STATICS|storedJoystickMode] stored JOYSTICK_MODE " + std::to_string(stored) +
                       " is no stick mode; using 2");

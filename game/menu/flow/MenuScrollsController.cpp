@@ -15,6 +15,7 @@
 #include "game/menu/flow/MenuFamilyButton.h"
 #include "game/menu/flow/MissionCard.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
+#include "game/shell/StoredKeys.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ void MenuScrollsController::OnFamilySelected(MenuFamilyButton& button) {
     label->setText(button.textFamily ? button.textFamily->text() : MenuFamilyButton::GetFamilyName(button.family));
   const std::string member = familyMember(button.family);
   eng::Settings& store = eng::settings();
-  store.setString(kLastFamilyKey, member);
-  const std::string remembered = store.getString(lastAircraftKey(member), kDefaultAircraft);
+  store.setString(StoredKeys::kLastFamily, member);
+  const std::string remembered = store.getString(StoredKeys::lastAircraft(member), kDefaultAircraft);
   MenuAircraftButton* chosen = nullptr;
   for (const eng::Ref<MenuAircraftButton>& ref : aircraftButtons) {
     MenuAircraftButton* candidate = ref.get();
@@ -106,8 +107,8 @@ void MenuScrollsController::OnAircraftSelected(MenuAircraftButton& button) {
   collapseLists();
   if (ButtonShowAircraftScroll* card = buttonShowAircraftScroll.get()) card->Copy(button);
   eng::Settings& store = eng::settings();
-  const std::string family = store.getString(kLastFamilyKey, familyMember(button.family));
-  store.setString(lastAircraftKey(family), button.myAircraftKey);
+  const std::string family = store.getString(StoredKeys::kLastFamily, familyMember(button.family));
+  store.setString(StoredKeys::lastAircraft(family), button.myAircraftKey);
   showSelectedAircraftName(button);
 }
 
@@ -119,10 +120,10 @@ void MenuScrollsController::showSelectedAircraftName(const MenuAircraftButton& b
 
 void MenuScrollsController::SelectLastAircraft() {
   eng::Settings& store = eng::settings();
-  const std::string family = store.getString(kLastFamilyKey, kDefaultFamily);
+  const std::string family = store.getString(StoredKeys::kLastFamily, kDefaultFamily);
   // Read before the family click, which stores its fallback aircraft when the remembered one has no
   // button: the second pass then looks for the remembered key only.
-  const std::string key = store.getString(lastAircraftKey(family), kDefaultAircraft);
+  const std::string key = store.getString(StoredKeys::lastAircraft(family), kDefaultAircraft);
   for (const eng::Ref<MenuFamilyButton>& ref : familyButtons) {
     MenuFamilyButton* button = ref.get();
     if (!button || familyMember(button->family) != family) continue;
@@ -146,7 +147,7 @@ void MenuScrollsController::SelectLastAircraft() {
 }
 
 void MenuScrollsController::SelectLastMap() {
-  const std::string map = eng::settings().getString(kMapKey, kDefaultMap);
+  const std::string map = eng::settings().getString(StoredKeys::kMapSelected, kDefaultMap);
   for (const eng::Ref<VXToggle>& ref : airfields) {
     VXToggle* toggle = ref.get();
     if (!toggle || toggle->gameObject().name() != map) continue;
@@ -161,7 +162,7 @@ void MenuScrollsController::SelectLastMap() {
 }
 
 void MenuScrollsController::SetLastMission() {
-  const int id = eng::settings().getInt(kMissionKey, static_cast<int>(VX_STATICS::MISSION::VXMission_FREE_FLIGHT));
+  const int id = eng::settings().getInt(StoredKeys::kMissionSelected, static_cast<int>(VX_STATICS::MISSION::VXMission_FREE_FLIGHT));
   for (const eng::Ref<MissionCard>& ref : missionCards) {
     MissionCard* card = ref.get();
     if (!card || static_cast<int>(card->missionID) != id) continue;
@@ -173,10 +174,10 @@ void MenuScrollsController::SetLastMission() {
 void MenuScrollsController::OnMissionSelected(const std::string& missionTitle, const std::string& airfield,
                                               int missionID) {
   eng::Settings& store = eng::settings();
-  store.setInt(kMissionKey, missionID);
+  store.setInt(StoredKeys::kMissionSelected, missionID);
   store.save();
   if (eng::Text* label = missionName.get()) label->setText(missionTitle);
-  store.setString(kMapKey, airfield);
+  store.setString(StoredKeys::kMapSelected, airfield);
   store.save();
   if (missionID >= 1) {
     OnMapSelected(airfield);
@@ -187,14 +188,14 @@ void MenuScrollsController::OnMissionSelected(const std::string& missionTitle, c
 void MenuScrollsController::OnMapSelected(const std::string& mapTitle) {
   if (eng::Text* label = mapName.get()) label->setText(MapLine(mapTitle));
   eng::Settings& store = eng::settings();
-  store.setString(kMapKey, mapTitle);
+  store.setString(StoredKeys::kMapSelected, mapTitle);
   store.save();
 }
 
 void MenuScrollsController::VXMenuButtonPlay_OnPlayPressed(const VXInAppPurchase* record) {
   eng::log::info("[MenuScrollsController|VXMenuButtonPlay_OnPlayPressed] " +
                  (record ? record->bundle + " (" + record->title + ")" : std::string("no aircraft record")));
-  const std::string map = eng::settings().getString(kMapKey, kDefaultMap);
+  const std::string map = eng::settings().getString(StoredKeys::kMapSelected, kDefaultMap);
   const std::optional<VX_STATICS::SCENES> scene = eng::text::enumParse<VX_STATICS::SCENES>(map);
   // NONE is a member name but no scene: loading it would leave the player on the loading screen.
   if (!scene || *scene == VX_STATICS::SCENES::NONE) {

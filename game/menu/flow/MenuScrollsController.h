@@ -29,10 +29,8 @@ class VXToggle;
 
 class MenuScrollsController : public eng::Behaviour {
  public:
-  static inline const std::string kLastFamilyKey = "SELECTED_LAST_FAMILY";
-  static inline const std::string kLastAircraftPrefix = "SELECTED_LAST_AIRCRAFT-";
-  static inline const std::string kMissionKey = "MISSION_SELECTED";
-  static inline const std::string kMapKey = "MAP_SELECTED";
+  // The choices are stored under StoredKeys::kLastFamily, lastAircraft(family), kMissionSelected and
+  // kMapSelected; these are their defaults.
   static inline const std::string kDefaultFamily = "PACKTRAINER";
   static inline const std::string kDefaultAircraft = "ailerontrainner";
   static inline const std::string kDefaultMap = "SCENE_MAP_1";
@@ -81,7 +79,6 @@ class MenuScrollsController : public eng::Behaviour {
   static std::string MapLine(const std::string& mapTitle);
   // The country alone ("Brazil"); empty for anything that is no map.
   static std::string MapCountry(const std::string& mapTitle);
-  static std::string lastAircraftKey(const std::string& familyMember) { return kLastAircraftPrefix + familyMember; }
 
   std::string typeName() const override { return "MenuScrollsController"; }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/menu/VXToggle.h"
 #include "game/menu/flow/MenuScrollsController.h"
+#include "game/shell/StoredKeys.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ void MissionCard::start() {
   index = transform().siblingIndex();
   eng::Settings& store = eng::settings();
   // Free flight counts as completed from the first menu visit on.
-  store.setInt(kCompletedPrefix + "1", 1);
+  store.setInt(StoredKeys::missionCompleted(1), 1);
   store.save();
-  const bool completed = store.getInt(kCompletedPrefix + std::to_string(static_cast<int>(missionID)), 0) == 1;
+  const bool completed = store.getInt(StoredKeys::missionCompleted(static_cast<int>(missionID)), 0) == 1;
   show(missionCompleted, index != 0 && completed);
   missionUnlocked = true;
   UpdateMission();
@@ -49,13 +50,13 @@ void MissionCard::UpdateMission() {
 void MissionCard::UpdateMissionLocation() {
   if (index != 0) return;
   eng::Settings& store = eng::settings();
-  const std::string stored = store.getString(MenuScrollsController::kMapKey, "");
+  const std::string stored = store.getString(StoredKeys::kMapSelected, "");
   const std::string country = MenuScrollsController::MapCountry(stored);
   if (!country.empty()) {
     airfield = eng::text::enumName(*eng::text::enumParse<VX_STATICS::SCENES>(stored, true));
   } else {
     airfield = MenuScrollsController::kDefaultMap;
-    store.setString(MenuScrollsController::kMapKey, airfield);
+    store.setString(StoredKeys::kMapSelected, airfield);
     store.save();
   }
   if (eng::Text* label = locationAirfield.get())

@@ -17,7 +17,6 @@ class VXToggle;
 
 class MissionCard : public eng::Behaviour {
  public:
-  static inline const std::string kCompletedPrefix = "MISSION_COMPLETED_";
 
   eng::Ref<MenuScrollsController> scrollsController;
   VX_STATICS::MISSION missionID = VX_STATICS::MISSION::NONE;

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "game/aircraft/VXAeromodeloInterface.h"
+#include "game/shell/StoredKeys.h"
 
 void SpawnModelOnMenu::awake() {
   black = eng::Color(0, 0, 0, 1);
@@ -30,7 +31,7 @@ void SpawnModelOnMenu::SpawnModel(const std::string& key, const std::string& dis
   eng::log::info("[SpawnModelOnMenu|SpawnModel] " + key);
   if (eng::Text* label = aircraftNameOnPlayButton.get()) label->setText(displayName);
   eng::Settings& store = eng::settings();
-  store.setString(kSelectedPrefabKey, key);
+  store.setString(StoredKeys::kMenuSelectedPrefab, key);
   store.save();
   desiredAlpha = 1;
   // Each pick schedules its own swap; all of them read the key at the time they run.

@@ -19,7 +19,6 @@
 class SpawnModelOnMenu : public eng::Behaviour {
  public:
   static inline const std::string kModelPrefix = "Aircrafts/";
-  static inline const std::string kSelectedPrefabKey = "MENU_SELECTED_PREFAB";
   static constexpr float kSwapDelay = 0.25f;  // seconds of game time from the pick to the swap
   static constexpr float kFadeSpeed = 5.0f;   // fade level per second
 

@@ -20,6 +20,7 @@
 #include "game/menu/VXInApps.h"
 #include "game/menu/flow/MenuScrollsController.h"
 #include "game/menu/flow/VXUICustomizationCanvasManager.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VX_STATICS.h"
 #include "sdk/painting/PaintableMesh.h"
@@ -67,8 +68,8 @@ std::string whyNotWritten(const std::string& path) {
 std::string chosenAircraft(const std::string& fallback) {
   eng::Settings& store = eng::settings();
   const std::string family =
-      store.getString(MenuScrollsController::kLastFamilyKey, MenuScrollsController::kDefaultFamily);
-  const std::string key = store.getString(MenuScrollsController::kLastAircraftPrefix + family, fallback);
+      store.getString(StoredKeys::kLastFamily, MenuScrollsController::kDefaultFamily);
+  const std::string key = store.getString(StoredKeys::lastAircraft(family), fallback);
   if (VXInApps::GetInApp(key)) return key;
   eng::log::warning("[VXCustomizationManager|initCustomization] the stored aircraft \"" + key +
                     "\" is no aircraft of the catalogue; showing \"" + MenuScrollsController::kDefaultAircraft + "\"");

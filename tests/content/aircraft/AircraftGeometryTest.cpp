@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -452,92 +454,108 @@ void expectDebrisBreaksTheAircraftIntoAFewPaintedPieces(const AircraftRecord& s,
   EXPECT_NEAR((hi - lo).x, g.modelBounds().size().x, 0.03f * g.modelBounds().size().x) << key;
 }
 
-// Types named by their looks: the features that tell them apart.
-TEST(AircraftGeometryTest, FamousTypesHaveTheirFeatures) {
-  // The chord of a wing part where the plane x = const cuts its mesh.
-  auto chordAt = [](const AircraftGeometry& g, const char* part, float x) {
-    const AircraftPart* w = g.part(part);
-    const auto& t = w->mesh.subMeshes.front();
-    float lo = 1e9f, hi = -1e9f;
-    for (std::size_t k = 0; k + 2 < t.size(); k += 3)
-      for (int e = 0; e < 3; ++e) {
-        const Vector3 a = g.toModel(*w, w->mesh.positions[t[k + static_cast<std::size_t>(e)]]);
-        const Vector3 b = g.toModel(*w, w->mesh.positions[t[k + static_cast<std::size_t>((e + 1) % 3)]]);
-        if ((a.x - x) * (b.x - x) > 0.0f || a.x == b.x) continue;
-        const float z = a.z + (b.z - a.z) * (x - a.x) / (b.x - a.x);
-        lo = std::min(lo, z);
-        hi = std::max(hi, z);
-      }
-    return hi - lo;
-  };
-  // Spitfire: the elliptical wing narrows sharply only near its tip.
-  {
-    const auto& g = geometry("spitfire");
-    const float semi = 0.75f * kScale;
-    EXPECT_GT(chordAt(g, "WingR", 0.5f * semi), 0.75f * chordAt(g, "WingR", 0.12f * semi));
-    EXPECT_LT(chordAt(g, "WingR", 0.95f * semi), 0.6f * chordAt(g, "WingR", 0.12f * semi));
-  }
-  // F-14: swept wings and two fins.
-  {
-    const auto& g = geometry("f14");
-    EXPECT_EQ(count(g, Kind::VerticalTail), 2);
-    const auto tip = g.layout().surface("WingR")->leadingEdgeAt(1.0f);
-    EXPECT_LT(tip.z, g.layout().surface("WingR")->root.z - 0.2f);
-  }
-  // A380: four engines in pods hanging below the wing.
-  {
-    const auto& g = geometry("a380");
-    ASSERT_EQ(count(g, Kind::Nacelle), 4);
-    for (const AircraftPart* n : g.partsOfKind(Kind::Nacelle))
-      EXPECT_LT(g.modelPosition(*n).y, g.modelPosition(*g.part("WingR")).y);
-  }
-  // Glider: a long thin wing.
-  {
-    const auto& g = geometry("dynaflite");
-    const eng::Vector3 wing = boundsOf(g, Kind::Wing).size();
-    EXPECT_GT(wing.x / chordAt(g, "WingR", 0.3f * wing.x * 0.5f), 10.0f);
-  }
-  // Biplane: two wings one above the other, joined by struts.
-  {
-    const auto& g = geometry("pittss2b");
-    EXPECT_GT(g.modelPosition(*g.part("Wing2R")).y - g.modelPosition(*g.part("Wing1R")).y, 0.15f * kScale);
-    EXPECT_NE(g.part("Struts"), nullptr);
-  }
-  // Foamie: a flat profile fuselage.
-  {
-    const auto& g = geometry("alleycat");
-    const eng::Vector3 f = g.part("Fuselage")->mesh.computeBounds().size();
-    EXPECT_LT(f.x, 0.02f * f.z);
-    EXPECT_GT(f.y, 5.0f * f.x);
-  }
-  // X-wing: four wings, two rising and two falling, with a cannon on each tip.
-  {
-    const auto& g = geometry("xwing");
-    EXPECT_EQ(count(g, Kind::Wing), 4);
-    int rising = 0;
-    for (const auto& s : g.layout().surfaces) rising += s.kind == Kind::Wing && s.spanDir.y > 0.1f;
-    EXPECT_EQ(rising, 2);
-    EXPECT_NE(g.part("Guns"), nullptr);
-  }
-  // Tail sitter: four wheels at the very tail.
-  {
-    const auto& g = geometry("lockheedxfv1");
-    const float tail = g.modelBounds().min().z;
-    ASSERT_EQ(count(g, Kind::Wheel), 4);
-    for (const AircraftPart* w : g.partsOfKind(Kind::Wheel)) {
-      float back = 1e9f;
-      for (const Vector3& v : w->mesh.positions) back = std::min(back, g.toModel(*w, v).z);
-      EXPECT_NEAR(back, tail, 0.01f * kScale);
+// The chord of a wing part where the plane x = const cuts its mesh.
+float chordAt(const AircraftGeometry& g, const char* part, float x) {
+  const AircraftPart* w = g.part(part);
+  const auto& t = w->mesh.subMeshes.front();
+  float lo = 1e9f, hi = -1e9f;
+  for (std::size_t k = 0; k + 2 < t.size(); k += 3)
+    for (int e = 0; e < 3; ++e) {
+      const Vector3 a = g.toModel(*w, w->mesh.positions[t[k + static_cast<std::size_t>(e)]]);
+      const Vector3 b = g.toModel(*w, w->mesh.positions[t[k + static_cast<std::size_t>((e + 1) % 3)]]);
+      if ((a.x - x) * (b.x - x) > 0.0f || a.x == b.x) continue;
+      const float z = a.z + (b.z - a.z) * (x - a.x) / (b.x - a.x);
+      lo = std::min(lo, z);
+      hi = std::max(hi, z);
     }
-  }
-  // Space shuttle: a delta with a fin, no tailplane, three rocket bells.
-  {
-    const auto& g = geometry("spaceshuttle");
-    EXPECT_EQ(count(g, Kind::Nozzle), 3);
-    EXPECT_EQ(count(g, Kind::HorizontalTail), 0);
-    EXPECT_EQ(count(g, Kind::VerticalTail), 1);
-  }
+  return hi - lo;
 }
+
+// Types named by their looks: the features that tell them apart, one case a type so that each
+// type's failures show on their own.
+struct FamousType {
+  const char* key;
+  std::function<void(const AircraftGeometry&)> hasItsFeatures;
+};
+
+void PrintTo(const FamousType& t, std::ostream* os) { *os << t.key; }
+
+const FamousType kFamousTypes[] = {
+    // Spitfire: the elliptical wing narrows sharply only near its tip.
+    {"spitfire",
+     [](const AircraftGeometry& g) {
+       const float semi = 0.75f * kScale;
+       EXPECT_GT(chordAt(g, "WingR", 0.5f * semi), 0.75f * chordAt(g, "WingR", 0.12f * semi));
+       EXPECT_LT(chordAt(g, "WingR", 0.95f * semi), 0.6f * chordAt(g, "WingR", 0.12f * semi));
+     }},
+    // F-14: swept wings and two fins.
+    {"f14",
+     [](const AircraftGeometry& g) {
+       EXPECT_EQ(count(g, Kind::VerticalTail), 2);
+       const auto tip = g.layout().surface("WingR")->leadingEdgeAt(1.0f);
+       EXPECT_LT(tip.z, g.layout().surface("WingR")->root.z - 0.2f);
+     }},
+    // A380: four engines in pods hanging below the wing.
+    {"a380",
+     [](const AircraftGeometry& g) {
+       ASSERT_EQ(count(g, Kind::Nacelle), 4);
+       for (const AircraftPart* n : g.partsOfKind(Kind::Nacelle))
+         EXPECT_LT(g.modelPosition(*n).y, g.modelPosition(*g.part("WingR")).y);
+     }},
+    // Glider: a long thin wing.
+    {"dynaflite",
+     [](const AircraftGeometry& g) {
+       const eng::Vector3 wing = boundsOf(g, Kind::Wing).size();
+       EXPECT_GT(wing.x / chordAt(g, "WingR", 0.3f * wing.x * 0.5f), 10.0f);
+     }},
+    // Biplane: two wings one above the other, joined by struts.
+    {"pittss2b",
+     [](const AircraftGeometry& g) {
+       EXPECT_GT(g.modelPosition(*g.part("Wing2R")).y - g.modelPosition(*g.part("Wing1R")).y, 0.15f * kScale);
+       EXPECT_NE(g.part("Struts"), nullptr);
+     }},
+    // Foamie: a flat profile fuselage.
+    {"alleycat",
+     [](const AircraftGeometry& g) {
+       const eng::Vector3 f = g.part("Fuselage")->mesh.computeBounds().size();
+       EXPECT_LT(f.x, 0.02f * f.z);
+       EXPECT_GT(f.y, 5.0f * f.x);
+     }},
+    // X-wing: four wings, two rising and two falling, with a cannon on each tip.
+    {"xwing",
+     [](const AircraftGeometry& g) {
+       EXPECT_EQ(count(g, Kind::Wing), 4);
+       int rising = 0;
+       for (const auto& s : g.layout().surfaces) rising += s.kind == Kind::Wing && s.spanDir.y > 0.1f;
+       EXPECT_EQ(rising, 2);
+       EXPECT_NE(g.part("Guns"), nullptr);
+     }},
+    // Tail sitter: four wheels at the very tail.
+    {"lockheedxfv1",
+     [](const AircraftGeometry& g) {
+       const float tail = g.modelBounds().min().z;
+       ASSERT_EQ(count(g, Kind::Wheel), 4);
+       for (const AircraftPart* w : g.partsOfKind(Kind::Wheel)) {
+         float back = 1e9f;
+         for (const Vector3& v : w->mesh.positions) back = std::min(back, g.toModel(*w, v).z);
+         EXPECT_NEAR(back, tail, 0.01f * kScale);
+       }
+     }},
+    // Space shuttle: a delta with a fin, no tailplane, three rocket bells.
+    {"spaceshuttle",
+     [](const AircraftGeometry& g) {
+       EXPECT_EQ(count(g, Kind::Nozzle), 3);
+       EXPECT_EQ(count(g, Kind::HorizontalTail), 0);
+       EXPECT_EQ(count(g, Kind::VerticalTail), 1);
+     }},
+};
+
+class FamousTypeTest : public ::testing::TestWithParam<FamousType> {};
+
+TEST_P(FamousTypeTest, HasTheFeaturesThatTellItApart) { GetParam().hasItsFeatures(geometry(GetParam().key)); }
+
+INSTANTIATE_TEST_SUITE_P(FamousTypes, FamousTypeTest, ::testing::ValuesIn(kFamousTypes),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 // The silhouettes from above tell the types apart.
 TEST(AircraftGeometryTest, TopSilhouettesDiffer) {

@@ -84,6 +84,43 @@ TEST(AircraftRecordTest, ReadsEveryFieldOfARecord) {
   EXPECT_EQ(concorde->title, "A\xC3\xA9rospatiale Concorde");
 }
 
+// The types that look unlike their archetype say how in their record; the others keep its habit.
+TEST(AircraftRecordTest, ReadsTheShapeOfTheTypesThatLookUnlikeTheirArchetype) {
+  using Shape = AircraftRecord::Shape;
+  const auto table = content::loadAircraftTable(kTable);
+  auto shapeOf = [&](const char* key) {
+    const AircraftRecord* s = content::findAircraftRecord(table, key);
+    EXPECT_NE(s, nullptr) << key;
+    return s ? s->shape : Shape{};
+  };
+  const Shape plain = shapeOf("ailerontrainner");
+  EXPECT_FALSE(plain.fuselageStyle || plain.enginePlacement || plain.upperDeck || plain.strake || plain.taillessFin);
+  EXPECT_FALSE(plain.radialCowling || plain.crossedWings);
+  EXPECT_FLOAT_EQ(plain.vTail.dihedralDeg, 40.0f);
+  EXPECT_TRUE(plain.intakes.fitted);
+
+  const Shape xwing = shapeOf("xwing");
+  EXPECT_TRUE(xwing.crossedWings);
+  EXPECT_EQ(xwing.fuselageStyle, AircraftRecord::FuselageStyle::XWing);
+  EXPECT_EQ(xwing.enginePlacement, AircraftRecord::EnginePlacement::XWingEngines);
+  EXPECT_TRUE(shapeOf("yak54").radialCowling);
+  const Shape jumbo = shapeOf("boeing7478i");
+  ASSERT_TRUE(jumbo.upperDeck);
+  EXPECT_EQ(jumbo.upperDeck->keys.size(), 3u);
+  EXPECT_FLOAT_EQ(jumbo.upperDeck->top, 1.42f);
+  const Shape stealth = shapeOf("f117");
+  EXPECT_FLOAT_EQ(stealth.vTail.dihedralDeg, 50.0f);
+  EXPECT_FALSE(stealth.intakes.fitted);
+  const Shape shuttle = shapeOf("spaceshuttle");
+  ASSERT_TRUE(shuttle.taillessFin && shuttle.strake && shuttle.wingThickness);
+  EXPECT_EQ(shuttle.taillessFin->kind, AircraftRecord::TaillessFin::Rudder);
+  EXPECT_FLOAT_EQ(shuttle.taillessFin->heightShare, 0.27f);
+  const Shape delta = shapeOf("minidelta");
+  ASSERT_TRUE(delta.taillessFin);
+  EXPECT_EQ(delta.taillessFin->kind, AircraftRecord::TaillessFin::Centre);
+  EXPECT_FLOAT_EQ(delta.taillessFin->sweepDeg, 55.0f);  // what the record leaves out keeps its default
+}
+
 TEST(AircraftRecordTest, RejectsBadRecordsNamingRecordAndField) {
   struct Case {
     const char* what;
@@ -110,6 +147,22 @@ TEST(AircraftRecordTest, RejectsBadRecordsNamingRecordAndField) {
        "gear.retracts"},
       {"key with capitals", [](json& r) { r["key"] = "TestPlane"; }, "field key"},
       {"scale neither", [](json& r) { r["scale"] = "toy"; }, "field scale"},
+      {"misspelt shape field", [](json& r) { r["shape"] = {{"radialCowl", true}}; },
+       "field shape has a field \"radialCowl\""},
+      {"unknown fuselage style", [](json& r) { r["shape"] = {{"fuselageStyle", "blimp"}}; },
+       "field shape.fuselageStyle is \"blimp\""},
+      {"no engines as a placement", [](json& r) { r["shape"] = {{"enginePlacement", "none"}}; },
+       "field shape.enginePlacement"},
+      {"fuselage radius out of range", [](json& r) { r["shape"] = {{"radiusOfLength", 0.5}}; },
+       "field shape.radiusOfLength is 0.5, outside 0.01 to 0.2"},
+      {"deck point past the tail",
+       [](json& r) {
+         r["shape"] = json::parse(R"({"upperDeck": {"from": 0, "to": 1, "top": 1.2, "keys": [[1.5, 1, 1, 1]]}})");
+       },
+       "field shape.upperDeck.keys"},
+      {"crossed single wing", [](json& r) { r["shape"] = {{"crossedWings", true}}; }, "field shape.crossedWings"},
+      {"fin of no kind", [](json& r) { r["shape"] = json::parse(R"({"taillessFin": {"kind": "fence"}})"); },
+       "field shape.taillessFin.kind"},
   };
   for (const Case& c : cases) {
     json r = goodRecord();

@@ -24,6 +24,7 @@
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/content/maps/UiLayoutChecks.h"
 #include "tests/support/TempDir.h"
 
@@ -41,26 +42,11 @@ struct ScreenSize {
 // 16:9, 16:10, 2:1 and 20:9 (the last more than twice as wide as high, where panels move).
 const ScreenSize kScreens[] = {{1280, 720}, {1280, 800}, {2160, 1080}, {2400, 1080}};
 
-class LayoutTest : public ::testing::TestWithParam<ScreenSize> {
+class LayoutTest : public balsa::test::ContentFixture<::testing::TestWithParam<ScreenSize>> {
  protected:
-  LayoutTest() : engine(config()) {
-    reset();
+  LayoutTest() {
     content::registerAll(engine);
     eng::Screen::setResolution(GetParam().width, GetParam().height);
-  }
-  ~LayoutTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 60) + 1, 1.0 / 60); }
 
@@ -87,8 +73,6 @@ class LayoutTest : public ::testing::TestWithParam<ScreenSize> {
     EXPECT_EQ(lines(cutTexts(canvas.gameObject(), false)), "");
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_P(LayoutTest, TheMenuInEachOfItsStates) {

@@ -16,32 +16,19 @@
 #include "game/menu/flow/RotateAround.h"
 #include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/menu/flow/VXMenuCycleAirplanes.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class MenuSceneCaptureTest : public ::testing::Test {
+class MenuSceneCaptureTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuSceneCaptureTest() : engine(config()) {
-    reset();
+  MenuSceneCaptureTest() {
     content::registerAll(engine);
-  }
-  ~MenuSceneCaptureTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 20 + 0.5f), 1.0 / 20); }
   std::string shownModel() {
@@ -50,12 +37,10 @@ class MenuSceneCaptureTest : public ::testing::Test {
     return model ? model->name() : "";
   }
   std::string rememberedAircraft() {
-    const std::string family = engine.settings().getString(MenuScrollsController::kLastFamilyKey, "");
-    return engine.settings().getString(MenuScrollsController::lastAircraftKey(family), "");
+    const std::string family = engine.settings().getString(StoredKeys::kLastFamily, "");
+    return engine.settings().getString(StoredKeys::lastAircraft(family), "");
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuSceneCaptureTest, CyclesThroughAFewAircraftAsAPlayerWould) {

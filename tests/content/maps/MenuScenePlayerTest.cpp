@@ -38,33 +38,20 @@
 #include "game/menu/flow/SpawnModelOnMenu.h"
 #include "game/menu/flow/VXMenuCycleAirplanes.h"
 #include "game/session/VXUIControllerConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXMobileTextureIO.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class MenuScenePlayerTest : public ::testing::Test {
+class MenuScenePlayerTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuScenePlayerTest() : engine(config()) {
-    reset();
+  MenuScenePlayerTest() {
     content::registerAll(engine);
-  }
-  ~MenuScenePlayerTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 60) + 1, 1.0 / 60); }
   MenuScrollsController& openMenu() {
@@ -101,8 +88,6 @@ class MenuScenePlayerTest : public ::testing::Test {
     return card && card->aircraftImage ? card->aircraftImage->sprite().get() : nullptr;
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
@@ -111,7 +96,7 @@ TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->activeSelf());
   // A fresh player gets the default flag, stored at once.
-  EXPECT_EQ(engine.settings().getString(CreateFlagButtons::kFlagKey), "UN");
+  EXPECT_EQ(engine.settings().getString(StoredKeys::kFlagSelected), "UN");
   EXPECT_EQ(named<eng::Text>("Country")->text(), "United Nations");
   click({"ButtonFlag"});
   EXPECT_TRUE(panel->activeSelf());
@@ -120,7 +105,7 @@ TEST_F(MenuScenePlayerTest, TheFlagPickerOpensStoresTheChosenFlagAndCloses) {
   EXPECT_EQ(named<eng::Text>("Country")->text(), "Brazil");
   eng::Settings saved(engine.settings().file());
   saved.load();
-  EXPECT_EQ(saved.getString(CreateFlagButtons::kFlagKey), "BR");
+  EXPECT_EQ(saved.getString(StoredKeys::kFlagSelected), "BR");
 }
 
 TEST_F(MenuScenePlayerTest, ButtonsAndTogglesClickAndThePlayMarkerBlinks) {

@@ -34,30 +34,16 @@
 #include "game/shell/VXSceneManagementListener.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuSceneTest() : engine(config()) {
-    reset();
+  MenuSceneTest() {
     content::registerMenuScene(engine);
     content::registerAll(engine);
-  }
-  ~MenuSceneTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
   }
   void seconds(float s) { engine.runFrames(static_cast<int>(s * 60) + 1, 1.0 / 60); }
   template <class F>
@@ -85,8 +71,6 @@ class MenuSceneTest : public ::testing::Test {
     return spawn ? spawn->modelOnScene.get() : nullptr;
   }
 
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuSceneTest, LoadsHeadlessWithEveryObjectTheControllerNeeds) {

@@ -23,6 +23,7 @@
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/content/maps/ContentFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -37,31 +38,14 @@ bool overlaps(const Box& a, const Box& b) {
   return a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
 }
 
-class MenuServicesTest : public ::testing::Test {
+class MenuServicesTest : public balsa::test::ContentFixture<> {
  protected:
-  MenuServicesTest() : engine(config()) {
-    reset();
+  MenuServicesTest() {
     content::registerMenuScene(engine);
     content::registerAll(engine);
     eng::scenes().loadScene(content::kMenuScene);
     engine.runFrames(40, 1.0 / 60);
   }
-  ~MenuServicesTest() override { reset(); }
-  static void reset() {
-    VX_STATICS::resetToDefaults();
-    VXTools::resetToDefaults();
-    VXLoadingScene::nextSceneName.clear();
-    VXMenuButtonPlay::OnPlayPressed.removeAll();
-    VXMenuButtonItem::onMenuItemSelected.removeAll();
-  }
-  eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.dataDir = dir.path();
-    c.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-    return c;
-  }
-  balsa::test::TempDir dir;
-  eng::Engine engine;
 };
 
 TEST_F(MenuServicesTest, EveryLinkAndWidgetIsAnActiveButtonUnderItsName) {

@@ -34,6 +34,7 @@
 #include "game/services/VXToolsMediationNetworkTest.h"
 #include "game/services/VXToolsMediationTest.h"
 #include "game/services/VXToolsTest.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXAssetBundle.h"
 #include "game/shell/VXLoadingScene.h"
 #include "game/shell/VXTools.h"
@@ -367,10 +368,10 @@ TEST_F(ToolsTestSceneTest, PlayStoresTheChosenKeyAndReloadsTheScene) {
   const std::string key = VXInApps::INAPPS()[5]->bundle;
   test.InAppPurchaseScrollContent->transform().find(key)->gameObject().getComponent<eng::Button>()->press();
   buttonNamed("ButtonPlay").press();
-  EXPECT_EQ(engine.settings().getString(VXToolsTest::kPlayPressedKey), key);
+  EXPECT_EQ(engine.settings().getString(StoredKeys::kPlayPressed), key);
   eng::Settings saved(engine.settings().file());
   saved.load();
-  EXPECT_EQ(saved.getString(VXToolsTest::kPlayPressedKey), key);
+  EXPECT_EQ(saved.getString(StoredKeys::kPlayPressed), key);
   EXPECT_EQ(VXLoadingScene::nextSceneName, content::kToolsTestScene);
   frames(2);
   EXPECT_EQ(eng::scenes().activeScene().name(), "LoadingScene");

@@ -42,6 +42,7 @@
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace {
 
@@ -196,18 +197,13 @@ TEST_F(GameCanvasTest, RestartAndMenuAskForTheirScenes) {
   engine.scenes().loadScene("SCENE_MAP_2");
   frame();
   VXUIGameCanvas& hud = open();
-  struct Requests {
-    void onScene(const VXMessageScene& m) { seen.push_back(m.To); }
-    std::vector<SCENES> seen;
-  } requests;
-  VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &Requests::onScene);
+  balsa::test::SceneRequests requests;
   hud.onPause();
   buttonAt("PainelPause/Window/ButtonRestart").press();
   hud.onPause();
   buttonAt("PainelPause/Window/ButtonMenu").press();
   root->transform().find(content::kRetryButton)->gameObject().setActive(true);
   buttonAt(content::kRetryButton).press();
-  VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(&requests, &Requests::onScene);
   EXPECT_EQ(requests.seen, (std::vector<SCENES>{SCENES::SCENE_MAP_2, SCENES::MENU_SCENE, SCENES::SCENE_MAP_2}));
 }
 

@@ -25,6 +25,7 @@
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace {
 
@@ -37,14 +38,11 @@ class MissionScreensTest : public ::testing::Test {
     eng::Screen::setResolution(1920, 1080);
     content::registerMissionScreens(engine.resources());
     content::registerMissionWidgets(engine.resources());
-    VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(this, &MissionScreensTest::onScene);
   }
   ~MissionScreensTest() override {
-    VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(this, &MissionScreensTest::onScene);
     VX_STATICS::resetToDefaults();
     eng::Time::setTimeScale(1);
   }
-  void onScene(const VXMessageScene& m) { requests.push_back(m.To); }
   void frames(int n) { engine.runFrames(n, 0.05); }
   static void press(eng::GameObject& root, const std::string& path) {
     eng::Transform* button = root.transform().find(path);
@@ -53,7 +51,7 @@ class MissionScreensTest : public ::testing::Test {
   }
 
   eng::Engine engine;
-  std::vector<SCENES> requests;
+  balsa::test::SceneRequests requests;
 };
 
 TEST_F(MissionScreensTest, TheFailureScreenStartsClearAndItsButtonsRestartOrLeave) {
@@ -68,7 +66,7 @@ TEST_F(MissionScreensTest, TheFailureScreenStartsClearAndItsButtonsRestartOrLeav
   press(*root, "PainelBonus/ButtonRestart");
   EXPECT_EQ(eng::Time::timeScale(), 1);
   press(*root, "PainelBonus/ButtonMainMenu");
-  EXPECT_EQ(requests, (std::vector<SCENES>{VX_STATICS::getPresentScene(), SCENES::MENU_SCENE}));
+  EXPECT_EQ(requests.seen, (std::vector<SCENES>{VX_STATICS::getPresentScene(), SCENES::MENU_SCENE}));
 }
 
 TEST_F(MissionScreensTest, TheCompletionScreensContinueRecordsTheMissionAtOnce) {
@@ -81,7 +79,7 @@ TEST_F(MissionScreensTest, TheCompletionScreensContinueRecordsTheMissionAtOnce) 
   frames(2);
   press(*root, "PainelBonus/ButtonContinue");
   EXPECT_EQ(engine.settings().getInt("MISSION_COMPLETED_4000"), 1);
-  EXPECT_EQ(requests, std::vector<SCENES>{SCENES::MENU_SCENE});
+  EXPECT_EQ(requests.seen, std::vector<SCENES>{SCENES::MENU_SCENE});
 }
 
 TEST_F(MissionScreensTest, TheCountdownCanvasShowsTheSecondsLeft) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <ostream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Refusal.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -341,3 +345,55 @@ TEST(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
 }
 
 }  // namespace
+
+// A value a body cannot take (NaN, infinite, out of range) is refused where it enters: the body keeps
+// what it had, flies on as before and an error line names the call. The test holds ExpectRefusals,
+// so a debug build logs instead of stopping, and the same checks run in every build.
+TEST(RigidbodyTest, ValuesItCannotTakeAreRefusedAndTheBodyKeepsWhatItHad) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(Rigidbody&)> feed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"NaN mass", [&](Rigidbody& rb) { rb.setMass(nan); }, "setMass(NaN) refused: not a finite number"},
+      {"infinite mass", [&](Rigidbody& rb) { rb.setMass(inf); }, "setMass(Infinity) refused: not a finite number"},
+      {"infinite drag", [&](Rigidbody& rb) { rb.setDrag(inf); }, "setDrag(Infinity) refused"},
+      {"negative drag", [](Rigidbody& rb) { rb.setDrag(-1); }, "setDrag(-1) refused: below 0"},
+      {"NaN angular drag", [&](Rigidbody& rb) { rb.setAngularDrag(nan); }, "setAngularDrag(NaN) refused"},
+      {"NaN spin limit", [&](Rigidbody& rb) { rb.setMaxAngularVelocity(nan); }, "setMaxAngularVelocity(NaN)"},
+      {"NaN velocity", [&](Rigidbody& rb) { rb.setVelocity({nan, 0, 0}); }, "setVelocity(NaN, 0, 0) refused"},
+      {"NaN force", [&](Rigidbody& rb) { rb.addForce({0, nan, 0}); }, "addForce(0, NaN, 0) refused"},
+      {"infinite torque", [&](Rigidbody& rb) { rb.addTorque({inf, 0, 0}, ForceMode::Impulse); }, "addTorque"},
+      {"NaN lever", [&](Rigidbody& rb) { rb.addForceAtPosition({1, 0, 0}, {nan, 0, 0}); }, "addForceAtPosition"},
+      {"NaN centre of mass", [&](Rigidbody& rb) { rb.setCenterOfMass({0, nan, 0}); }, "setCenterOfMass"},
+      {"negative inertia", [](Rigidbody& rb) { rb.setInertiaTensor({1, -1, 1}); }, "setInertiaTensor(-1)"},
+      {"NaN position", [&](Rigidbody& rb) { rb.setPosition({nan, nan, nan}); }, "setPosition"},
+      {"NaN rotation", [&](Rigidbody& rb) { rb.moveRotation({nan, 0, 0, 1}); }, "moveRotation"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    Rigidbody& rb = floatingBox({1, 1, 1}, 2.0f);
+    rb.setDrag(0.5f);
+    rb.setVelocity({1, 0, 0});
+    runSteps(engine, 1);
+    const Vector3 position = rb.position();
+    eng::ExpectRefusals expected;
+    eng::log::Capture log;
+    c.feed(rb);
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, "Rigidbody on 'Body': "));
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, c.line));
+    EXPECT_EQ(rb.mass(), 2.0f);
+    EXPECT_EQ(rb.drag(), 0.5f);
+    EXPECT_EQ(rb.maxAngularVelocity(), 7.0f);
+    EXPECT_TRUE(eng::isFinite(rb.centerOfMass()));
+    EXPECT_TRUE(eng::isFinite(rb.inertiaTensor()) && rb.inertiaTensor().y > 0);
+    runSteps(engine, 2);
+    EXPECT_TRUE(eng::isFinite(rb.position()) && eng::isFinite(rb.rotation()));
+    EXPECT_TRUE(eng::isFinite(rb.velocity()) && eng::isFinite(rb.angularVelocity()));
+    EXPECT_GT(rb.position().x, position.x);  // still flying on as it was
+  }
+}

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <ostream>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Refusal.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -210,3 +214,52 @@ TEST(WheelColliderTest, AWheelPressedPastItsTravelKeepsTheGroundAndLiftsTheBodyB
 }
 
 }  // namespace
+
+// A setting the step cannot take is refused where it enters the step: the field goes back to what the
+// step last took, an error line names it, and the trike keeps standing on its wheels. The test holds
+// ExpectRefusals, so a debug build logs instead of stopping, and the same checks run in every build.
+TEST(WheelColliderTest, SettingsTheStepCannotTakeAreRefusedAndPutBack) {
+  const float nan = std::nanf("");
+  struct Case {
+    const char* what;
+    std::function<void(WheelCollider&)> spoil;
+    std::function<float(const WheelCollider&)> read;
+    float kept;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"NaN radius", [&](WheelCollider& w) { w.radius = nan; }, [](const WheelCollider& w) { return w.radius; },
+       kRadius, "radius = NaN refused: not a finite number"},
+      {"infinite travel", [](WheelCollider& w) { w.suspensionDistance = std::numeric_limits<float>::infinity(); },
+       [](const WheelCollider& w) { return w.suspensionDistance; }, kTravel,
+       "suspensionDistance = Infinity refused: not a finite number"},
+      {"NaN steering", [&](WheelCollider& w) { w.steerAngle = nan; }, [](const WheelCollider& w) { return w.steerAngle; },
+       0.0f, "steerAngle = NaN"},
+      {"infinite motor", [](WheelCollider& w) { w.motorTorque = std::numeric_limits<float>::infinity(); },
+       [](const WheelCollider& w) { return w.motorTorque; }, 0.0f, "motorTorque = Infinity"},
+      {"NaN spring", [&](WheelCollider& w) { w.suspensionSpring.spring = nan; },
+       [](const WheelCollider& w) { return w.suspensionSpring.spring; }, 3000.0f, "suspensionSpring.spring = NaN"},
+      {"NaN grip", [&](WheelCollider& w) { w.sidewaysFriction.stiffness = nan; },
+       [](const WheelCollider& w) { return w.sidewaysFriction.stiffness; }, 1.0f, "sidewaysFriction.stiffness"},
+      {"NaN mount", [&](WheelCollider& w) { w.center.y = nan; }, [](const WheelCollider& w) { return w.center.y; },
+       0.0f, "center.y = NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    staticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Trike trike = makeTrike({0, restHeight(0.5f), 0}, Quaternion::identity());
+    runSteps(engine, 50);
+    const float height = trike.rb->position().y;
+    eng::ExpectRefusals expected;
+    eng::log::Capture log;
+    c.spoil(*trike.left);
+    runSteps(engine, 50);
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, "WheelCollider on 'Left': "));
+    EXPECT_TRUE(log.contains(eng::log::Level::Error, c.line));
+    EXPECT_EQ(log.count(eng::log::Level::Error), 1);  // refused once, then the kept value is back
+    EXPECT_EQ(c.read(*trike.left), c.kept);
+    EXPECT_NEAR(trike.rb->position().y, height, 0.01f);
+    EXPECT_TRUE(trike.left->isGrounded());
+  }
+}

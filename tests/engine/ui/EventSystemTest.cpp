@@ -291,6 +291,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
   eng::log::Capture capture;
   click(1, {10, 10});
   EXPECT_TRUE(capture.contains(eng::log::Level::Error, "handler broke"));
+  EXPECT_TRUE(capture.contains(eng::log::Level::Error, "Exception in Thrower.onPointerDown on 'T': handler broke"));
 }
 
 // The scripted backend resolves `click <name>` through the event system at replay time.

@@ -8,6 +8,7 @@
 
 #include "game/services/VXAdNetwork_AdMob.h"
 #include "game/services/VXAds.h"
+#include "game/shell/StoredKeys.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/consent/ConsentInformation.h"
 #include "sdk/games/GamesService.h"
@@ -71,7 +72,7 @@ TEST_P(SignInModeTest, TheAutomaticSignInFollowsTheMode) {
   social().AwakeCustom();
   advance(1);
   EXPECT_EQ(service().isSignedIn(), mode == "ok");
-  EXPECT_EQ(eng::settings().getInt(VXSocial::kStopAskAutoLoginKey, 0), mode == "ok" ? 0 : 1);
+  EXPECT_EQ(eng::settings().getInt(StoredKeys::kSocialStopAskAutoLogin, 0), mode == "ok" ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SignInModeTest, ::testing::Values("ok", "fail"));

@@ -25,6 +25,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/services/VXAdBackFillConfig.h"
+#include "game/shell/StoredKeys.h"
 #include "game/shell/VXTools.h"
 #include "tests/game/services/ServicesFixture.h"
 #include "tests/support/tls/TestTls.h"
@@ -158,7 +159,7 @@ TEST_F(VXAdBackFillTest, ANewTextFetchesItsPicturesOnceAndRefusesOneThatIsNoPict
   const std::string text = "BACKFILL_ICON_IMAGE_URL|" + live.base() + "icon.png\r\nBACKFILL_BANNER_IMAGE_URL|" +
                            live.base() + "banner.png\nBACKFILL_INTERSTITIAL_IMAGE_URL|\n";
   live.text = text;
-  eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+  eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
   eng::log::Capture log;
 
   VXAdBackFill& ad = runHouseAd();
@@ -178,7 +179,7 @@ TEST_F(VXAdBackFillTest, ANewTextFetchesItsPicturesOnceAndRefusesOneThatIsNoPict
   // the slots keep their own pictures.
   eng::settings().save();
   nextRun();
-  eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+  eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
   VXAdBackFill& again = runHouseAd();
   EXPECT_FALSE(again.hasNewConfig);
   EXPECT_EQ(live.configs, 2);
@@ -191,14 +192,14 @@ TEST_F(VXAdBackFillTest, AServerSettingWithoutItsFinalSlashIsJoinedToTheTextsAdd
   HouseAdServer live(certificates);
   std::string base = live.base();
   base.pop_back();
-  eng::settings().setString(VXAdBackFill::kServerSetting, base);
+  eng::settings().setString(StoredKeys::kBackfillServerUrl, base);
   runHouseAd();
   EXPECT_EQ(live.configs, 1);
 }
 
 TEST_F(VXAdBackFillTest, APlainHttpServerSettingIsRefusedWithItsReasonAndNeverAsked) {
   PlainServer plain;
-  eng::settings().setString(VXAdBackFill::kServerSetting, plain.base());
+  eng::settings().setString(StoredKeys::kBackfillServerUrl, plain.base());
   eng::log::Capture log;
   VXAdBackFill& ad = runHouseAd();
   EXPECT_EQ(plain.requests, 0);
@@ -212,14 +213,14 @@ TEST_F(VXAdBackFillTest, ATextWithANulOrBrokenUtf8IsRefusedAndNothingIsFetched) 
     SCOPED_TRACE(bad);
     HouseAdServer live(certificates);
     live.text = bad + "BACKFILL_ICON_IMAGE_URL|" + live.base() + "icon.png";
-    eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+    eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
     const std::string before = [&] {
       runHouseAd();
       return stored();
     }();
     eng::log::Capture log;
     nextRun();
-    eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+    eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
     VXAdBackFill& ad = runHouseAd();
     EXPECT_EQ(live.configs, 2);
     EXPECT_EQ(live.icons, 0);
@@ -235,7 +236,7 @@ TEST_F(VXAdBackFillTest, PicturesComeOverHttpsAloneRedirectsIncluded) {
   live.plainBase = plain.base();
   live.text = "BACKFILL_ICON_IMAGE_URL|" + plain.base() + "icon.png\nBACKFILL_BANNER_IMAGE_URL|" + live.base() +
               "to-plain.png";
-  eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+  eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
   eng::log::Capture log;
   VXAdBackFill& ad = runHouseAd();
   EXPECT_TRUE(ad.hasNewConfig);
@@ -319,7 +320,7 @@ TEST(VXAdBackFillWithoutDataFolder, WritesNothingRelativeToTheWorkingFolder) {
       return root;
     });
     VXTools::Instance();
-    eng::settings().setString(VXAdBackFill::kServerSetting, live.base());
+    eng::settings().setString(StoredKeys::kBackfillServerUrl, live.base());
     eng::log::Capture log;
     eng::GameObject& go = eng::GameObject::create("HouseAd");
     VXAdBackFill& ad = go.addComponent<VXAdBackFill>();

@@ -5,6 +5,7 @@
 #include "game/services/VXAdBackFill.h"
 #include "game/services/VXAdsToolkit.h"
 #include "game/services/VXAdNetwork_Corvanta.h"
+#include "game/shell/StoredKeys.h"
 #include "sdk/ads/AdsSdk.h"
 #include "tests/game/services/AdsFixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(AdsToolkitTest, TheHouseAdsTextIsStoredOnceTheServicesStart) {
     eng::log::Capture quiet;
     start();
     step(3);
-    EXPECT_EQ(eng::settings().hasKey(VXAdBackFill::kStoredConfig), servicesStart);
+    EXPECT_EQ(eng::settings().hasKey(StoredKeys::kBackfillConfig), servicesStart);
     EXPECT_EQ(tools().getComponent<VXAdBackFill>()->enabled(), servicesStart);
     eng::destroyImmediate(&tools().gameObject());
   }

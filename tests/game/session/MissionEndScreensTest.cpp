@@ -82,7 +82,7 @@ TEST_F(EndScreenTest, TheFailureScreensButtonsRestoreTimeAndChangeScene) {
   eng::Time::setTimeScale(0);
   failed.onRestartPressed();
   EXPECT_EQ(eng::Time::timeScale(), 1);
-  EXPECT_EQ(requests.scenes, (std::vector<SCENES>{SCENES::MENU_SCENE, VX_STATICS::getPresentScene()}));
+  EXPECT_EQ(requests.seen, (std::vector<SCENES>{SCENES::MENU_SCENE, VX_STATICS::getPresentScene()}));
 }
 
 TEST_F(EndScreenTest, TheCompletionScreenRecordsTheSelectedMissionAfterTwentySecondsOfRealTime) {
@@ -99,15 +99,15 @@ TEST_F(EndScreenTest, TheCompletionScreenRecordsTheSelectedMissionAfterTwentySec
   EXPECT_EQ(complete.animation, VXUIMissionComplete::ANIMATION::STEP_FINISH);
   runFor(17.8);
   EXPECT_FALSE(eng::settings().hasKey("MISSION_COMPLETED_1020"));
-  EXPECT_TRUE(requests.scenes.empty());
+  EXPECT_TRUE(requests.seen.empty());
   runFor(0.2);
   EXPECT_EQ(eng::settings().getInt("MISSION_COMPLETED_1020"), 1);
   EXPECT_FALSE(eng::settings().dirty()) << "saved at once";
   EXPECT_NE(balsa::test::readFile(dir / "settings.json").find("MISSION_COMPLETED_1020"), std::string::npos);
   EXPECT_EQ(eng::Time::timeScale(), 1);
-  EXPECT_EQ(requests.scenes, std::vector<SCENES>{SCENES::MENU_SCENE});
+  EXPECT_EQ(requests.seen, std::vector<SCENES>{SCENES::MENU_SCENE});
   runFor(1);
-  EXPECT_EQ(requests.scenes.size(), 1u) << "the menu is asked for once";
+  EXPECT_EQ(requests.seen.size(), 1u) << "the menu is asked for once";
 }
 
 TEST_F(EndScreenTest, WithoutAStoredChoiceTheFirstMissionIsRecorded) {

@@ -21,6 +21,7 @@
 #include "game/shell/VXMessageScene.h"
 #include "game/shell/VXUIGameCanvasInterface.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace missiontest {
 
@@ -36,19 +37,7 @@ class StandInAircraft : public VXAeromodeloInterface {
 class StandInCanvas : public VXUIGameCanvasInterface {};
 
 
-// Scene-change requests published on the bus, in order.
-class SceneRequests {
- public:
-  SceneRequests() { VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(this, &SceneRequests::onScene); }
-  ~SceneRequests() { VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(this, &SceneRequests::onScene); }
-  SceneRequests(const SceneRequests&) = delete;
-  SceneRequests& operator=(const SceneRequests&) = delete;
-
-  std::vector<SCENES> scenes;
-
- private:
-  void onScene(const VXMessageScene& message) { scenes.push_back(message.To); }
-};
+using balsa::test::SceneRequests;
 
 class MissionFixture : public ::testing::Test {
  protected:

@@ -11,24 +11,19 @@
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
 #include "game/shell/VX_STATICS.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace {
 
 using SCENES = VX_STATICS::SCENES;
 
-struct Requests {
-  std::vector<SCENES> seen;
-  void onScene(const VXMessageScene& message) { seen.push_back(message.To); }
-};
 
 class VXTutorialSceneManagerTest : public ::testing::Test {
  protected:
   VXTutorialSceneManagerTest() {
     VX_STATICS::resetToDefaults();
-    VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &Requests::onScene);
   }
   ~VXTutorialSceneManagerTest() override {
-    VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(&requests, &Requests::onScene);
     VX_STATICS::resetToDefaults();
   }
 
@@ -40,7 +35,7 @@ class VXTutorialSceneManagerTest : public ::testing::Test {
   }
 
   eng::Engine engine;
-  Requests requests;
+  balsa::test::SceneRequests requests;
 };
 
 struct RouteCase {

@@ -16,6 +16,7 @@
 #include "game/shell/VXMessageOutsideASMDEF.h"
 #include "game/shell/VXMessageScene.h"
 #include "tests/game/session/HudFixture.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ class VXUIGameCanvasTest : public balsa::test::HudFixture {
   }
 };
 
-// Records the scene changes published on the bus.
-struct SceneRequests {
-  SceneRequests() { VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(this, &SceneRequests::onScene); }
-  ~SceneRequests() { VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(this, &SceneRequests::onScene); }
-  void onScene(const VXMessageScene& m) { seen.push_back(m.To); }
-  std::vector<SCENES> seen;
-};
+using balsa::test::SceneRequests;
 
 // ---- start ----
 

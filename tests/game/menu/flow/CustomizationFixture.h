@@ -18,6 +18,7 @@
 #include "game/shell/VXMessageScene.h"
 #include "game/shell/VX_STATICS.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/game/shell/SceneRequests.h"
 
 namespace balsa::test {
 
@@ -63,11 +64,6 @@ void registerPaintAircraft(eng::Resources& resources, const std::string& key, in
   });
 }
 
-struct SceneRequestLog {
-  std::vector<VX_STATICS::SCENES> seen;
-  void onScene(const VXMessageScene& m) { seen.push_back(m.To); }
-};
-
 class CustomizationFixture : public MenuFixture {
  protected:
   CustomizationFixture() {
@@ -75,10 +71,8 @@ class CustomizationFixture : public MenuFixture {
     registerPaintAircraft(engine.resources(), "avistar");
     store().setString("SELECTED_LAST_FAMILY", "PACKTRAINER");
     store().setString("SELECTED_LAST_AIRCRAFT-PACKTRAINER", "avistar");
-    VXMessageOutsideASMDEF::Subscribe<VXMessageScene>(&requests, &SceneRequestLog::onScene);
   }
   ~CustomizationFixture() override {
-    VXMessageOutsideASMDEF::Unsubscribe<VXMessageScene>(&requests, &SceneRequestLog::onScene);
     VX_STATICS::resetToDefaults();
   }
 
@@ -90,7 +84,7 @@ class CustomizationFixture : public MenuFixture {
     return m;
   }
 
-  SceneRequestLog requests;
+  SceneRequests requests;
 };
 
 }  // namespace balsa::test
