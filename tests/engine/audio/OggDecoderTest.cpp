@@ -15,7 +15,7 @@ using eng::AudioClip;
 using eng::OggDecoder;
 
 std::string fixture(const std::string& name) {
-  return balsa::test::readFile(std::filesystem::path(__FILE__).parent_path() / "data" / name);
+  return balsa::test::readFile(std::filesystem::path(BALSA_TEST_SOURCE_DIR) / "data" / name);
 }
 
 // Root mean square of one channel.
