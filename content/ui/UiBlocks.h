@@ -27,7 +27,7 @@ inline constexpr eng::Color kButton{0.2f, 0.27f, 0.35f, 1};       // buttons, li
 inline constexpr eng::Color kDanger{0.75f, 0.2f, 0.15f, 1};       // a button that leaves or throws away
 inline constexpr eng::Color kAccent{0.95f, 0.7f, 0.2f, 1};        // the chosen one, toggles, curves
 inline constexpr eng::Color kGold{0.98f, 0.76f, 0.25f, 1};        // the mission screens' buttons, names
-inline constexpr eng::Color kWindow{0.09f, 0.13f, 0.18f, 0.97f};  // a dialog over the screen
+inline constexpr eng::Color kWindow{0.09f, 0.13f, 0.18f, 1};      // a dialog over the screen, hiding it
 inline constexpr eng::Color kPanel{0.09f, 0.13f, 0.18f, 0.92f};   // a panel beside the scene
 inline constexpr eng::Color kWell{0.05f, 0.08f, 0.11f, 1};        // a sunk box inside a window
 inline constexpr eng::Color kShade{0, 0, 0, 0.6f};                // behind a dialog
