@@ -235,7 +235,9 @@ void buildCanvas(eng::Scene& scene, Menu& menu) {
   auto& scaler = root.addComponent<eng::CanvasScaler>();
   scaler.setUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.setReferenceResolution({1920, 1080});
-  scaler.setMatchWidthOrHeight(0.5f);
+  // The whole 1920 × 1080 layout stays in view on every shape: a 4:3 tablet gets room above and below,
+  // a wide phone room at the sides, and the bottom row never runs into itself.
+  scaler.setScreenMatchMode(eng::CanvasScaler::ScreenMatchMode::Expand);
   // First child: drawn under every other element and over the preview.
   eng::Image& fade = image(stretch(*menu.canvas, "Fade"), Color::black());
   menu.spawn->fadeImage = fade;

@@ -1,4 +1,4 @@
-// The menu's and the paint shop's layout as a player meets it, on phone-shaped screens: in every state
+// The menu's and the paint shop's layout as a player meets it, on phone- and tablet-shaped screens: in every state
 // a player can bring about, the panels on the canvas leave one another alone, text stays clear of
 // other text and pictures inside its panel, and no label loses lines to its rectangle. Every panel the
 // scenes place is checked, so panels added later are covered too.
@@ -39,8 +39,9 @@ struct ScreenSize {
   int width, height;
 };
 
-// 16:9, 16:10, 2:1 and 20:9 (the last more than twice as wide as high, where panels move).
-const ScreenSize kScreens[] = {{1280, 720}, {1280, 800}, {2160, 1080}, {2400, 1080}};
+// 16:9, 16:10, 2:1 and 20:9 (the last more than twice as wide as high, where panels move), and a 4:3
+// tablet, the narrowest, where the bottom row has the least room.
+const ScreenSize kScreens[] = {{1280, 720}, {1280, 800}, {2160, 1080}, {2400, 1080}, {1024, 768}};
 
 class LayoutTest : public balsa::test::ContentFixture<::testing::TestWithParam<ScreenSize>> {
  protected:
