@@ -68,11 +68,13 @@ class Material : public RefTarget {
   Vector2 mainTextureOffset() const;
   void setMainTextureOffset(Vector2 offset);
 
-  // Drawing order: below 2500 opaque, from 2500 on transparent (drawn after, back to front). -1
+  // The first queue drawn as transparent: after every opaque queue, back to front.
+  static constexpr int kTransparentQueue = 2500;
+  // Drawing order: below kTransparentQueue opaque, from it on transparent. -1
   // (the default) takes the shader's queue.
   int renderQueue() const;
   void setRenderQueue(int queue) { renderQueue_ = queue; }
-  bool isTransparent() const { return renderQueue() >= 2500; }
+  bool isTransparent() const { return renderQueue() >= kTransparentQueue; }
 
   // Both faces of each triangle are drawn (grass blades, flags).
   bool doubleSided = false;

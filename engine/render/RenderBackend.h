@@ -17,6 +17,9 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
 
   virtual const char* name() const = 0;
+  // False when nothing is drawn and nobody looks at what the backend is handed: the render system
+  // then builds no passes and asks no overlay provider for its batches.
+  virtual bool wantsFrames() const { return true; }
   // The screen's size in pixels.
   virtual void beginFrame(int screenWidth, int screenHeight) = 0;
   virtual void drawPass(const RenderPass& pass) = 0;

@@ -9,7 +9,9 @@
 //      chosen by its LOD group, bounds centre within the layer's cull distance, bounds in the view;
 //   3. hands each camera's pass to the backend, then the overlay providers' output;
 //   4. drops the instanced draws queued for this frame.
-// The null backend (the default) records what it was given; the OpenGL backend draws it.
+// Steps 2 and 3 are skipped while the backend draws nothing and nobody looks at what it is handed
+// (the null backend unless it records), so a headless game builds no draw lists at all.
+// The null backend (the default) records what it was given when asked to; the OpenGL backend draws it.
 
 #include <memory>
 #include <vector>
@@ -80,6 +82,8 @@ class RenderSystem : public EngineSystem {
   };
 
   void advanceAnimated();
+  void markVisible(const std::vector<RenderPass>& passes);
+  void drawFrame();
   void drawOverlay();
 
   std::unique_ptr<RenderBackend> backend_;

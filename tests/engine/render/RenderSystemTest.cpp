@@ -32,6 +32,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class RenderSystemTest : public ::testing::Test {
  protected:
+  RenderSystemTest() { eng::RenderSystem::current().nullBackend()->setRecording(true); }
+
   std::shared_ptr<eng::Mesh> mesh = eng::Primitives::cube(1.0f);
   std::shared_ptr<eng::Material> material = std::make_shared<eng::Material>("Standard");
 
@@ -225,6 +227,7 @@ TEST_F(RenderSystemTest, NullBackendFillsTargetTexturesWithTheClearColour) {
   c.clearFlags = eng::CameraClearFlags::SolidColor;
   c.backgroundColor = eng::Color(0, 1, 0, 0);
   auto rt = std::make_shared<eng::RenderTexture>(8, 4);
+  rt->readback = true;
   c.targetTexture = rt;
   const auto before = rt->version();
   frame();
@@ -232,6 +235,41 @@ TEST_F(RenderSystemTest, NullBackendFillsTargetTexturesWithTheClearColour) {
   EXPECT_EQ(rt->pixels.front(), (eng::Color32{0, 255, 0, 0}));
   EXPECT_EQ(rt->pixels.back(), (eng::Color32{0, 255, 0, 0}));
   EXPECT_GT(rt->version(), before);
+}
+
+TEST_F(RenderSystemTest, NullBackendGivesNoPixelsToTexturesNotReadBack) {
+  Camera& c = camera("Cam");
+  c.clearFlags = eng::CameraClearFlags::SolidColor;
+  auto rt = std::make_shared<eng::RenderTexture>(512, 512, 24, 2);
+  c.targetTexture = rt;
+  const auto before = rt->version();
+  EXPECT_EQ(frame().cameras.size(), 1u);
+  EXPECT_TRUE(rt->pixels.empty());
+  EXPECT_EQ(rt->pixels.capacity(), 0u);
+  EXPECT_GT(rt->version(), before);
+}
+
+// A headless game records nothing: no camera is culled, no overlay provider is asked for batches.
+TEST_F(RenderSystemTest, NullBackendNotRecordingIsHandedNothing) {
+  eng::NullRenderBackend& null = *eng::RenderSystem::current().nullBackend();
+  null.setRecording(false);
+  cube("Visible", {0, 0, 5});
+  Camera& c = camera("Cam");
+  auto rt = std::make_shared<eng::RenderTexture>(64, 64);
+  rt->readback = true;
+  c.targetTexture = rt;
+  int asked = 0;
+  eng::Overlay::addProvider(0, [&](std::vector<eng::UiDrawBatch>&) { ++asked; });
+  const long drawn = null.framesDrawn();
+  engine.frame(kFrame);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(null.framesDrawn(), drawn);
+  EXPECT_TRUE(rt->pixels.empty());
+  EXPECT_FALSE(GameObject::find("Visible")->getComponent<eng::MeshRenderer>()->isVisible());
+
+  null.setRecording(true);
+  EXPECT_EQ(frame().cameras.size(), 1u);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(RenderSystemTest, ParticleSystemsAreDrawnOnlyWithParticles) {
