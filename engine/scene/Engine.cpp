@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,11 @@ void guarded(Component& c, const char* callback, F&& fn) {
 
 }  // namespace
 
+std::size_t Engine::nextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = currentEngine;
   currentEngine = this;
@@ -38,6 +44,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
   shutdown();
   routines_.stopAll();
+  destroyingSystems_ = true;
+  foundSystems_.clear();
   systems_.clear();
   scenes_.reset();
   Time::install(previous_ ? &previous_->time_ : nullptr);
