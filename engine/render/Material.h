@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector4.h"
+#include "engine/render/ContentVersion.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -102,7 +103,7 @@ class Material : public RefTarget {
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, Vector4, std::less<>> textureST_;  // (scale x, scale y, offset x, offset y)
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = freshContentVersion();
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/PassPicture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -202,6 +203,7 @@ RenderSystem* RenderSystem::find() {
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
   if (backend_) backend_->shutdown();
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+  ++backendGeneration_;
   shutDown_ = false;
 }
 
@@ -315,11 +317,26 @@ void RenderSystem::drawFrame() {
   const std::vector<RenderPass> passes = buildPasses();
   backend_->beginFrame(Screen::width(), Screen::height());
   for (const RenderPass& pass : passes) {
+    if (!pictureChanged(pass)) continue;
     backend_->drawPass(pass);
     if (pass.target) pass.target->markRendered();
   }
   drawOverlay();
   backend_->endFrame();
+}
+
+bool RenderSystem::pictureChanged(const RenderPass& pass) {
+  Camera& cam = *pass.camera;
+  if (!cam.drawOnlyWhenChanged || !pass.target) return true;
+  std::string picture = passPicture(pass, Time::frameCount());
+  // A new backend holds none of the pictures drawn before it.
+  picture.append(reinterpret_cast<const char*>(&backendGeneration_), sizeof backendGeneration_);
+  const std::weak_ptr<void> target = pass.target->lifeToken();
+  const bool sameTarget = !cam.drawnTarget_.owner_before(target) && !target.owner_before(cam.drawnTarget_);
+  if (sameTarget && picture == cam.drawnPicture_) return false;
+  cam.drawnPicture_ = std::move(picture);
+  cam.drawnTarget_ = target;
+  return true;
 }
 
 void RenderSystem::shutdown() {
