@@ -14,7 +14,8 @@
 //                        statistics; 0 when the driver has none) and draw_calls
 //   BM_RenderFirstFrame  the wall time of the map's first frame after its load completed, presented
 //
-// --screenshot writes a picture of the 1280x720 flight as a PNG.
+// --screenshot writes a picture of the 1280x720 flight as a PNG; --fragments prints the fragments
+// of one frame per camera pass and for the overlay.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -37,6 +38,7 @@
 namespace {
 
 std::string screenshotFile;
+bool printFragments = false;
 
 double processCpuSeconds() {
   timespec t{};
@@ -134,6 +136,15 @@ void BM_RenderFlight(benchmark::State& state) {
   state.counters["fragments_per_pixel"] = fragments[fragments.size() / 2] / (static_cast<double>(width) * height);
   state.counters["draw_calls"] = w->backend->drawCalls();
 
+  if (printFragments && w->backend->countFragments(true)) {
+    w->frame();
+    std::fprintf(stderr, "fragments per screen pixel at %dx%d:", width, height);
+    for (const eng::GlRenderBackend::FragmentCount& c : w->backend->lastFragmentCounts())
+      std::fprintf(stderr, " %s %.3f", c.what.c_str(), static_cast<double>(c.fragments) / (width * height));
+    std::fprintf(stderr, "\n");
+    w->backend->countFragments(false);
+  }
+
   if (!screenshotFile.empty() && width == 1280) {
     w->window->pumpEvents();
     w->game->frame();
@@ -184,6 +195,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       screenshotFile = argv[++i];
+      continue;
+    }
+    if (std::strcmp(argv[i], "--fragments") == 0) {
+      printFragments = true;
       continue;
     }
     rest.push_back(argv[i]);

@@ -64,7 +64,9 @@ uniform vec3 uPointColor[4];
 #endif
 void main() {
   vec4 albedo = texture(uMainTex, vUV) * uColor * vColor;
+#ifdef CUTOUT
   if (albedo.a < uCutoff) discard;
+#endif
   vec3 rgb = albedo.rgb;
 #ifdef LIT
   vec3 n = normalize(vNormal);
