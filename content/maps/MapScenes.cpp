@@ -1,6 +1,8 @@
 #include "content/maps/MapScenes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +34,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawPreparation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/session/DynaGrassSimple.h"
@@ -348,6 +352,9 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     putSticksOnTheHud(sticks, hud);
     addDriver(scene, *build->map, sticks, hud, overview);
     build->terrain.reset();
+    // The loading screen still shows: the device copies of what the map draws are made now, not in
+    // its first frame.
+    eng::prepareForDrawing(scene);
   });
   return def;
 }
@@ -398,6 +405,16 @@ std::optional<MapDescription> loadMapDescription(std::string_view scene) {
   std::optional<MapDescription> map = MapDescription::fromJson(*text, &why);
   if (!map) eng::log::error("[MapScenes] " + file + ": " + why);
   return map;
+}
+
+void prepareMapSounds(std::string_view scene) {
+  if (std::none_of(std::begin(kMaps), std::end(kMaps), [&](SCENES map) { return eng::text::enumName(map) == scene; }))
+    return;
+  std::optional<MapDescription> map = loadMapDescription(scene);
+  if (!map) return;
+  eng::Resources& resources = eng::resources();
+  for (const std::string& clip : map->music) resources.prepare<eng::AudioClip>(clip);
+  for (const char* clip : {kUISelectSound, kUIApplySound}) resources.prepare<eng::AudioClip>(clip);
 }
 
 void registerMapScenes(eng::Engine& engine) {

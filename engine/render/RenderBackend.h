@@ -12,6 +12,9 @@ struct ImDrawData;
 
 namespace eng {
 
+class Mesh;
+class Texture;
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -34,6 +37,10 @@ class RenderBackend {
     (void)height;
     return false;
   }
+  // Makes the device's copy of a texture or a mesh now instead of at its first draw (a loading screen
+  // has this done for the scene it brings in); nothing where there is no device.
+  virtual void prepare(const Texture& texture) { (void)texture; }
+  virtual void prepare(const Mesh& mesh) { (void)mesh; }
   // Lets go of the current Dear ImGui context (its renderer data lives inside it); the next ImGui draw
   // attaches again.
   virtual void releaseImGui() {}

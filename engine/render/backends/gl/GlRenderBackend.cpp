@@ -153,6 +153,14 @@ GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced, bool cutout) {
   return programs_[(lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0)];
 }
 
+void GlRenderBackend::prepare(const Texture& texture) {
+  if (ready_ && !shutDown_ && !dynamic_cast<const RenderTexture*>(&texture)) textures_.get(&texture);
+}
+
+void GlRenderBackend::prepare(const Mesh& mesh) {
+  if (ready_ && !shutDown_) meshFor(mesh);
+}
+
 GlMesh* GlRenderBackend::meshFor(const Mesh& mesh) {
   MeshEntry& e = meshes_[&mesh];
   if (!e.mesh || e.life.expired()) {

@@ -45,6 +45,8 @@ class GlRenderBackend : public RenderBackend {
   void drawImGui(ImDrawData* data) override;
   void endFrame() override;
   bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
+  void prepare(const Texture& texture) override;
+  void prepare(const Mesh& mesh) override;
   void releaseImGui() override { imgui_.release(); }
   void shutdown() override;
 
