@@ -1,9 +1,7 @@
 #include "content/aircraft/AircraftAssets.h"
 
 #include <cstdint>
-#include <future>
 #include <string>
-#include <vector>
 
 #include "content/aircraft/AircraftPaint.h"
 #include "content/aircraft/sounds/CrashSound.h"
@@ -35,48 +33,11 @@ std::uint32_t seedOf(const std::string& key) {
   return h;
 }
 
-// The engine loops and the crash clips are plain computation on their recipes: they are made on
-// worker threads while the geometry, the paint and the meshes are built on the caller's.
-struct GeneratedSounds {
-  std::future<std::vector<float>> idle, full;
-  std::vector<std::future<std::vector<float>>> crashes;  // in kCrashSoundKinds order
-};
-
-GeneratedSounds startSounds(const AircraftRecord& spec, std::uint32_t seed) {
-  GeneratedSounds out;
-  if (auto kind = sounds::engineSoundKindFromName(
-          spec.engine.kind == AircraftRecord::EngineKind::Glow       ? "glow"
-          : spec.engine.kind == AircraftRecord::EngineKind::Gas      ? "gas"
-          : spec.engine.kind == AircraftRecord::EngineKind::Electric ? "electric"
-          : spec.engine.kind == AircraftRecord::EngineKind::Turbine  ? "turbine"
-          : spec.engine.kind == AircraftRecord::EngineKind::Edf      ? "edf"
-          : spec.engine.kind == AircraftRecord::EngineKind::Rocket   ? "rocket"
-                                                                   : "none")) {
-    sounds::EngineSoundRecipe es;
-    es.kind = *kind;
-    es.count = spec.engine.count;
-    es.propDiameterM = spec.engine.propDiameterM;
-    es.propBlades = spec.engine.propBlades;
-    es.wingspanM = spec.wingspanM;
-    es.seed = seed;
-    out.idle = std::async(std::launch::async, [es] { return sounds::generateEngineSound(es, sounds::EngineSoundLoop::Idle); });
-    out.full = std::async(std::launch::async,
-                          [es] { return sounds::generateEngineSound(es, sounds::EngineSoundLoop::FullThrottle); });
-  }
-  sounds::CrashSoundRecipe cs;
-  cs.wingspanM = spec.wingspanM;
-  cs.seed = seed;
-  for (const sounds::CrashSoundKind kind : sounds::kCrashSoundKinds)
-    out.crashes.push_back(std::async(std::launch::async, [kind, cs] { return sounds::generateCrashSound(kind, cs); }));
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftRecord& spec) {
   auto a = std::make_shared<AircraftAssets>();
   a->spec = spec;
-  GeneratedSounds generated = startSounds(spec, seedOf(spec.key));
   a->geometry = AircraftGeometry::build(spec);
   a->tuning = AircraftFlightTuning::fromSpec(spec, a->geometry);
 
@@ -103,11 +64,33 @@ std::shared_ptr<AircraftAssets> AircraftAssets::build(const AircraftRecord& spec
       plain(spec.key + "_PropellerDisc", "Transparent/Diffuse", {0.15f, 0.15f, 0.15f, 0.25f});
   a->materials[Slot::PropellerDisc]->doubleSided = true;
 
-  if (generated.idle.valid()) a->idleSound = clip(spec.key + "_idle", generated.idle.get());
-  if (generated.full.valid()) a->fullThrottleSound = clip(spec.key + "_full", generated.full.get());
-  for (std::size_t i = 0; i < generated.crashes.size(); ++i)
+  const std::uint32_t seed = seedOf(spec.key);
+  if (auto kind = sounds::engineSoundKindFromName(
+          spec.engine.kind == AircraftRecord::EngineKind::Glow       ? "glow"
+          : spec.engine.kind == AircraftRecord::EngineKind::Gas      ? "gas"
+          : spec.engine.kind == AircraftRecord::EngineKind::Electric ? "electric"
+          : spec.engine.kind == AircraftRecord::EngineKind::Turbine  ? "turbine"
+          : spec.engine.kind == AircraftRecord::EngineKind::Edf      ? "edf"
+          : spec.engine.kind == AircraftRecord::EngineKind::Rocket   ? "rocket"
+                                                                   : "none")) {
+    sounds::EngineSoundRecipe es;
+    es.kind = *kind;
+    es.count = spec.engine.count;
+    es.propDiameterM = spec.engine.propDiameterM;
+    es.propBlades = spec.engine.propBlades;
+    es.wingspanM = spec.wingspanM;
+    es.seed = seed;
+    a->idleSound = clip(spec.key + "_idle", sounds::generateEngineSound(es, sounds::EngineSoundLoop::Idle));
+    a->fullThrottleSound =
+        clip(spec.key + "_full", sounds::generateEngineSound(es, sounds::EngineSoundLoop::FullThrottle));
+  }
+  sounds::CrashSoundRecipe cs;
+  cs.wingspanM = spec.wingspanM;
+  cs.seed = seed;
+  const auto crashes = sounds::generateCrashSounds(cs);
+  for (std::size_t i = 0; i < crashes.size(); ++i)
     if (auto c = clip(spec.key + "_crash_" + std::string(sounds::crashSoundKindName(sounds::kCrashSoundKinds[i])),
-                      generated.crashes[i].get()))
+                      crashes[i]))
       a->crashSounds.push_back(std::move(c));
   return a;
 }
