@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/maps/MapScenes.h"
 #include "content/maps/SceneNames.h"
 #include "content/ui/UiBlocks.h"
 #include "engine/scene/Engine.h"
@@ -47,6 +48,9 @@ void buildLoadingScene(eng::Scene& scene) {
   eng::RectTransform& noticeRt = span(canvasRt, "MayTakeAwhile", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 80}, {0, -130});
   label(noticeRt, "Loading may take a while the first time, please wait...", 34, kText, eng::TextAnchor::MiddleCenter);
   noticeRt.gameObject().setActive(false);
+
+  // The sounds of the scene to come are made while this one waits and loads it.
+  prepareMapSounds(VXLoadingScene::nextSceneName);
 
   VXLoadingScene& loading = scene.createRoot("VXLoadingScene").addComponent<VXLoadingScene>();
   loading.percentage = &percentage;

@@ -1,12 +1,16 @@
 #include "content/maps/MapProps.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "content/aircraft/AircraftLayers.h"
+#include "content/maps/MeshChunks.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animation.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -26,6 +30,12 @@ namespace content {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// A tree chunk shows its round crowns while it stands taller than this on the screen (a fraction of
+// the screen's height, for the chunk's kTreeChunkSize): nearer than about 360 units in a 60 degree
+// view. Farther the crowns, fewer pixels across, take fewer triangles: under half up to about 1100
+// units, a quarter beyond.
+constexpr float kTreeNearHeight = 1.2f;
+constexpr float kTreeMiddleHeight = 0.4f;
 
 std::shared_ptr<eng::Mesh> cube() { return eng::Primitives::cube(1); }
 std::shared_ptr<eng::Mesh> ball() { return eng::Primitives::sphere(0.5f, 12, 8); }
@@ -171,15 +181,58 @@ VXPlayer& addPilot(eng::GameObject& parent, const eng::Vector3& foot) {
   return pilot;
 }
 
-eng::GameObject& addTree(eng::GameObject& parent, const eng::Vector3& foot, float size, const MapTrees& colours) {
-  eng::GameObject& go = parent.addChild("Tree");
-  go.transform().setLocalPosition(foot);
-  addMesh(go, "Trunk", cube(), colours.trunk, {0, 1.5f * size, 0}, {0.4f * size, 3 * size, 0.4f * size});
-  eng::GameObject& crown = addMesh(go, "Crown", ball(), colours.crown, {0, 4.2f * size, 0},
-                                   {3.2f * size, 4 * size, 3.2f * size});
-  crown.setLayer(AircraftLayers::kCenario);
-  crown.addComponent<eng::BoxCollider>().setSize({0.8f, 0.9f, 0.8f});
-  return go;
+void addTrees(eng::GameObject& parent, const std::vector<TreePlace>& trees, const MapTrees& colours) {
+  const std::shared_ptr<eng::Mesh> trunk = cube();
+  const std::shared_ptr<eng::Mesh> crowns[] = {ball(), eng::Primitives::sphere(0.5f, 8, 5),
+                                               eng::Primitives::sphere(0.5f, 6, 4)};
+  struct Chunk {
+    eng::MeshData levels[3];  // near, middle, far
+  };
+  std::map<std::pair<int, int>, Chunk> chunks;  // by square, in a fixed order
+  for (const TreePlace& t : trees) {
+    const float s = t.size;
+    const eng::Vector3 trunkAt{0, 1.5f * s, 0}, trunkSize{0.4f * s, 3 * s, 0.4f * s};
+    const eng::Vector3 crownAt{0, 4.2f * s, 0}, crownSize{3.2f * s, 4 * s, 3.2f * s};
+    eng::GameObject& go = parent.addChild("Tree");
+    go.transform().setLocalPosition(t.foot);
+    eng::GameObject& solidCrown = go.addChild("Crown");
+    solidCrown.setLayer(AircraftLayers::kCenario);
+    solidCrown.transform().setLocalPosition(crownAt);
+    solidCrown.transform().setLocalScale(crownSize);
+    solidCrown.addComponent<eng::BoxCollider>().setSize({0.8f, 0.9f, 0.8f});
+
+    const std::pair<int, int> square{static_cast<int>(std::floor(t.foot.x / kTreeChunkSize)),
+                                     static_cast<int>(std::floor(t.foot.z / kTreeChunkSize))};
+    Chunk& chunk = chunks[square];
+    const eng::Quaternion upright = eng::Quaternion::identity();
+    const eng::Matrix4x4 trunkPlace = eng::Matrix4x4::TRS(t.foot + trunkAt, upright, trunkSize);
+    const eng::Matrix4x4 crownPlace = eng::Matrix4x4::TRS(t.foot + crownAt, upright, crownSize);
+    for (int level = 0; level < 3; ++level) {
+      appendPiece(chunk.levels[level], trunk->data(), trunkPlace, colours.trunk);
+      appendPiece(chunk.levels[level], crowns[level]->data(), crownPlace, colours.crown);
+    }
+  }
+  // The vertex colours carry the trunk's and the crown's colour under one white material.
+  const std::shared_ptr<eng::Material> material = flatMaterial(eng::Color::white());
+  for (auto& [square, chunk] : chunks) {
+    eng::GameObject& go = parent.addChild("TreeChunk");
+    auto drawn = [&](const char* name, eng::MeshData& data) -> eng::Renderer& {
+      eng::GameObject& level = go.addChild(name);
+      level.addComponent<eng::MeshFilter>().setMesh(std::make_shared<eng::Mesh>(std::move(data), "Trees"));
+      eng::MeshRenderer& r = level.addComponent<eng::MeshRenderer>();
+      r.setSharedMaterial(material);
+      return r;
+    };
+    eng::Renderer& near = drawn("Near", chunk.levels[0]);
+    eng::Renderer& middle = drawn("Middle", chunk.levels[1]);
+    eng::Renderer& far = drawn("Far", chunk.levels[2]);
+    eng::LODGroup& lod = go.addComponent<eng::LODGroup>();
+    lod.setLODs({eng::LOD{kTreeNearHeight, {eng::Ref<eng::Renderer>(near)}},
+                 eng::LOD{kTreeMiddleHeight, {eng::Ref<eng::Renderer>(middle)}},
+                 eng::LOD{0, {eng::Ref<eng::Renderer>(far)}}});
+    lod.recalculateBounds();
+    lod.size = kTreeChunkSize;
+  }
 }
 
 eng::GameObject& addAirliner(eng::GameObject& parent, float mapSize) {

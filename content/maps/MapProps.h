@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/maps/MapDescription.h"
 #include "engine/core/Color.h"
@@ -36,8 +37,17 @@ VXBiruta& addWindsock(eng::GameObject& parent, const eng::Vector3& foot);
 eng::GameObject& addFlag(eng::GameObject& parent, const eng::Vector3& foot, const eng::Color& colour);
 // The pilot figure with its eye; it follows whichever aircraft the scene holds.
 VXPlayer& addPilot(eng::GameObject& parent, const eng::Vector3& foot);
-// A tree: trunk and crown, the crown solid on the scenery layer.
-eng::GameObject& addTree(eng::GameObject& parent, const eng::Vector3& foot, float size, const MapTrees& colours);
+// Where one tree stands and how large it is (1 is a tree about 8 units tall).
+struct TreePlace {
+  eng::Vector3 foot;
+  float size = 1;
+};
+// Trees of trunk and crown: each a "Tree" under `parent` whose crown is solid on the scenery layer,
+// drawn together in "TreeChunk"s (the trees standing in one square of kTreeChunkSize units share one
+// mesh in their colours, with rounder crowns near the camera and plainer ones far away), so the
+// cameras cull and draw them a chunk at a time.
+inline constexpr float kTreeChunkSize = 500;
+void addTrees(eng::GameObject& parent, const std::vector<TreePlace>& trees, const MapTrees& colours);
 // An airliner crossing the map high up once, along one of two tracks chosen at random.
 eng::GameObject& addAirliner(eng::GameObject& parent, float mapSize);
 

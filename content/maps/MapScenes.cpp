@@ -1,6 +1,8 @@
 #include "content/maps/MapScenes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
+#include "content/maps/MeshChunks.h"
 #include "content/session/CameraPicture.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/GameCanvas.h"
@@ -31,12 +34,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawPreparation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/session/DynaGrassSimple.h"
@@ -72,6 +77,9 @@ constexpr float kFrameRateReadoutX = 500;  // reference pixels
 // The pilot's HUD camera: a narrow view of the aircraft from the pilot's eye.
 constexpr float kHudCameraFieldOfView = 25;
 constexpr float kHudCameraDepth = -50;  // before the main camera
+// The drawn ground in kTerrainChunks × kTerrainChunks chunks: about 500 units square on the large
+// maps, so the cameras leave out the ground behind and beside them.
+constexpr int kTerrainChunks = 8;
 
 const SCENES kMaps[] = {SCENES::SCENE_MAP_1, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_3, SCENES::SCENE_MAP_4,
                         SCENES::SCENE_MAP_TEST};
@@ -96,8 +104,13 @@ void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
   eng::GameObject& drawn = ground.addChild("TerrainMesh");
   drawn.setLayer(AircraftLayers::kGround);
   drawn.transform().setLocalPosition({0.5f * size, 0, 0.5f * size});
-  drawn.addComponent<eng::MeshFilter>().setMesh(terrain.mesh());
-  drawn.addComponent<eng::MeshRenderer>().setSharedMaterial(flatMaterial(eng::Color::white()));
+  const std::shared_ptr<eng::Material> material = flatMaterial(eng::Color::white());
+  for (std::shared_ptr<eng::Mesh>& piece : splitIntoChunks(*terrain.mesh(), kTerrainChunks)) {
+    eng::GameObject& chunk = drawn.addChild("TerrainChunk");
+    chunk.setLayer(AircraftLayers::kGround);
+    chunk.addComponent<eng::MeshFilter>().setMesh(std::move(piece));
+    chunk.addComponent<eng::MeshRenderer>().setSharedMaterial(material);
+  }
 }
 
 void addSea(eng::Scene& scene, const MapDescription& map) {
@@ -339,6 +352,9 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     putSticksOnTheHud(sticks, hud);
     addDriver(scene, *build->map, sticks, hud, overview);
     build->terrain.reset();
+    // The loading screen still shows: the device copies of what the map draws are made now, not in
+    // its first frame.
+    eng::prepareForDrawing(scene);
   });
   return def;
 }
@@ -348,16 +364,16 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
 void buildDetails(eng::Scene& scene, const MapDescription& map) {
   const MapTerrain terrain(map);
   eng::Random random(map.seed * 31u + 7u);
-  eng::GameObject& trees = scene.createRoot("Trees");
-  for (int placed = 0, tries = 0; placed < map.trees.count && tries < map.trees.count * 4; ++tries) {
+  std::vector<TreePlace> places;
+  for (int tries = 0; static_cast<int>(places.size()) < map.trees.count && tries < map.trees.count * 4; ++tries) {
     const float angle = random.range(0.0f, 360.0f) * 3.14159265f / 180;
     const float r = random.range(map.trees.inner, map.trees.outer);
     const float x = r * std::sin(angle), z = r * std::cos(angle);
     const float y = terrain.height(x, z);
     if (y < MapTerrain::kWaterLevel + 1) continue;
-    addTree(trees, {x, y, z}, random.range(0.8f, 1.6f), map.trees);
-    ++placed;
+    places.push_back({{x, y, z}, random.range(0.8f, 1.6f)});
   }
+  addTrees(scene.createRoot("Trees"), places, map.trees);
   eng::GameObject& grass = scene.createRoot("Grass");
   for (const MapGrassPatch& p : map.grassPatches) {
     eng::GameObject& patch = grass.addChild("GrassPatch");
@@ -389,6 +405,16 @@ std::optional<MapDescription> loadMapDescription(std::string_view scene) {
   std::optional<MapDescription> map = MapDescription::fromJson(*text, &why);
   if (!map) eng::log::error("[MapScenes] " + file + ": " + why);
   return map;
+}
+
+void prepareMapSounds(std::string_view scene) {
+  if (std::none_of(std::begin(kMaps), std::end(kMaps), [&](SCENES map) { return eng::text::enumName(map) == scene; }))
+    return;
+  std::optional<MapDescription> map = loadMapDescription(scene);
+  if (!map) return;
+  eng::Resources& resources = eng::resources();
+  for (const std::string& clip : map->music) resources.prepare<eng::AudioClip>(clip);
+  for (const char* clip : {kUISelectSound, kUIApplySound}) resources.prepare<eng::AudioClip>(clip);
 }
 
 void registerMapScenes(eng::Engine& engine) {

@@ -27,4 +27,8 @@ std::optional<MapDescription> loadMapDescription(std::string_view scene);
 
 void registerMapScenes(eng::Engine& engine);
 
+// Starts making the sounds the map scene `scene` plays (its music and the clicks) on worker threads,
+// so that they are ready by its first frame; does nothing for a scene that is no map.
+void prepareMapSounds(std::string_view scene);
+
 }  // namespace content

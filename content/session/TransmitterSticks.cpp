@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/session/StickPictureSize.h"
 #include "content/session/TransmitterGimbal.h"
 #include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
@@ -59,7 +60,10 @@ Joystick3DDisplay& buildStick(eng::GameObject& root, Joystick3DDisplay::SIDE sid
   cam.cullingMask = 1u << kJoystickLayer;
   frameModel(cam, modelRoot);
 
+  // Before the stick, so that its first texture is already made at the size it is shown.
+  StickPictureSize& picture = go.addComponent<StickPictureSize>();
   Joystick3DDisplay& stick = go.addComponent<Joystick3DDisplay>();
+  picture.stick = stick;
   stick.side = side;
   stick.prefabUI = transmitterStickImage();
   stick.renderCam = cam;

@@ -3,7 +3,8 @@
 // root with the pair's manager and two stick objects (inactive until the manager starts them), each
 // with its generated gimbal model on the stick layer and its own camera framed on that model. The two
 // models stand far enough apart that neither stick camera sees the other's. The images are made on
-// the scene's canvas when the sticks first show.
+// the scene's canvas when the sticks first show; each texture is as large as its image is on the
+// screen (StickPictureSize), and a stick camera draws only when its picture changes.
 
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -48,6 +49,10 @@ class Camera : public Component {
   bool allowHDR = false;
   // The part of the screen (or target) drawn into, normalised 0..1.
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+  // For a camera drawing into a target texture a picture that seldom changes: it draws only in
+  // frames whose picture (see PassPicture.h) differs from the one it drew last into this texture;
+  // otherwise the texture keeps the last image and costs nothing.
+  bool drawOnlyWhenChanged = false;
 
   // The first enabled camera (in creation order) whose object is tagged "MainCamera"; null if none.
   static Camera* main();
@@ -78,6 +83,11 @@ class Camera : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  friend class RenderSystem;
+  std::string drawnPicture_;          // the picture drawn last, when drawOnlyWhenChanged
+  std::weak_ptr<void> drawnTarget_;   // the life of the texture it was drawn into
 };
 
 }  // namespace eng

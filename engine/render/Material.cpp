@@ -31,7 +31,7 @@ Material& Material::operator=(const Material& other) {
   floats_ = other.floats_;
   vectors_ = other.vectors_;
   textureST_ = other.textureST_;
-  ++version_;
+  version_ = freshContentVersion();
   return *this;
 }
 
@@ -57,7 +57,7 @@ void Material::setShader(std::string shaderName) {
   shaderName_ = std::move(shaderName);
   kind_ = Shader::kindOf(shaderName_);
   declareShaderProperties();
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 bool Material::hasProperty(std::string_view name) const {
@@ -75,7 +75,7 @@ void Material::setColor(std::string_view name, const Color& c) {
     colors_.emplace(std::string(name), c);
   else
     it->second = c;
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 std::shared_ptr<Texture> Material::getTexture(std::string_view name) const {
@@ -89,7 +89,7 @@ void Material::setTexture(std::string_view name, std::shared_ptr<Texture> textur
     textures_.emplace(std::string(name), std::move(texture));
   else
     it->second = std::move(texture);
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 float Material::getFloat(std::string_view name) const {
@@ -103,7 +103,7 @@ void Material::setFloat(std::string_view name, float v) {
     floats_.emplace(std::string(name), v);
   else
     it->second = v;
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 Vector4 Material::getVector(std::string_view name) const {
@@ -117,7 +117,7 @@ void Material::setVector(std::string_view name, const Vector4& v) {
     vectors_.emplace(std::string(name), v);
   else
     it->second = v;
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 Vector2 Material::getTextureScale(std::string_view name) const {
@@ -129,7 +129,7 @@ void Material::setTextureScale(std::string_view name, Vector2 scale) {
   auto [it, added] = textureST_.try_emplace(std::string(name), 1.0f, 1.0f, 0.0f, 0.0f);
   it->second.x = scale.x;
   it->second.y = scale.y;
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 Vector2 Material::getTextureOffset(std::string_view name) const {
@@ -141,7 +141,7 @@ void Material::setTextureOffset(std::string_view name, Vector2 offset) {
   auto [it, added] = textureST_.try_emplace(std::string(name), 1.0f, 1.0f, 0.0f, 0.0f);
   it->second.z = offset.x;
   it->second.w = offset.y;
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 std::string Material::mainColorName() const {

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector4.h"
+#include "engine/render/ContentVersion.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -68,11 +69,13 @@ class Material : public RefTarget {
   Vector2 mainTextureOffset() const;
   void setMainTextureOffset(Vector2 offset);
 
-  // Drawing order: below 2500 opaque, from 2500 on transparent (drawn after, back to front). -1
+  // The first queue drawn as transparent: after every opaque queue, back to front.
+  static constexpr int kTransparentQueue = 2500;
+  // Drawing order: below kTransparentQueue opaque, from it on transparent. -1
   // (the default) takes the shader's queue.
   int renderQueue() const;
   void setRenderQueue(int queue) { renderQueue_ = queue; }
-  bool isTransparent() const { return renderQueue() >= 2500; }
+  bool isTransparent() const { return renderQueue() >= kTransparentQueue; }
 
   // Both faces of each triangle are drawn (grass blades, flags).
   bool doubleSided = false;
@@ -100,7 +103,7 @@ class Material : public RefTarget {
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, Vector4, std::less<>> textureST_;  // (scale x, scale y, offset x, offset y)
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = freshContentVersion();
 };
 
 }  // namespace eng

@@ -31,7 +31,7 @@ MeshData& Mesh::edit() {
 }
 
 void Mesh::changed() {
-  ++version_;
+  version_ = freshContentVersion();
   recalculateBounds();
 }
 
@@ -70,21 +70,21 @@ void Mesh::setVertices(std::vector<Vector3> positions) {
 bool Mesh::setNormals(std::vector<Vector3> normals) {
   if (!checkStream(name_, "normals", normals, vertexCount())) return false;
   edit().normals = std::move(normals);
-  ++version_;
+  version_ = freshContentVersion();
   return true;
 }
 
 bool Mesh::setUV(std::vector<Vector2> uv) {
   if (!checkStream(name_, "uv", uv, vertexCount())) return false;
   edit().uv = std::move(uv);
-  ++version_;
+  version_ = freshContentVersion();
   return true;
 }
 
 bool Mesh::setColors(std::vector<Color> colors) {
   if (!checkStream(name_, "colors", colors, vertexCount())) return false;
   edit().colors = std::move(colors);
-  ++version_;
+  version_ = freshContentVersion();
   return true;
 }
 
@@ -108,18 +108,18 @@ bool Mesh::setTriangles(std::vector<std::uint32_t> indices, int subMesh) {
   if (static_cast<std::size_t>(subMesh) >= d.subMeshes.size())
     d.subMeshes.resize(static_cast<std::size_t>(subMesh) + 1);
   d.subMeshes[static_cast<std::size_t>(subMesh)] = std::move(indices);
-  ++version_;
+  version_ = freshContentVersion();
   return true;
 }
 
 void Mesh::setSubMeshCount(int count) {
   edit().subMeshes.resize(static_cast<std::size_t>(std::max(0, count)));
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 void Mesh::recalculateNormals() {
   edit().recalculateNormals();
-  ++version_;
+  version_ = freshContentVersion();
 }
 
 void Mesh::recalculateBounds() {

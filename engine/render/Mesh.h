@@ -16,6 +16,7 @@
 #include "engine/core/MeshData.h"
 #include "engine/core/Ref.h"
 #include "engine/render/BlendShape.h"
+#include "engine/render/ContentVersion.h"
 
 namespace eng {
 
@@ -83,7 +84,7 @@ class Mesh : public RefTarget {
   std::shared_ptr<MeshData> data_;
   std::vector<BlendShape> blendShapes_;
   Bounds bounds_;
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = freshContentVersion();
 };
 
 }  // namespace eng

@@ -18,6 +18,11 @@ Bounds ParticleSystemRenderer::bounds() const {
   return ps ? ps->worldBounds() : Bounds(transform().position(), Vector3::zero());
 }
 
+bool ParticleSystemRenderer::hasSomethingToDraw() const {
+  const ParticleSystem* ps = particleSystem();
+  return ps && ps->particleCount() > 0;
+}
+
 Bounds ParticleSystemRenderer::localBounds() const {
   const Bounds world = bounds();
   return Bounds(transform().inverseTransformPoint(world.center), world.size());

@@ -28,6 +28,7 @@ class ParticleSystemRenderer : public Renderer {
   // Around the particles, in world units.
   Bounds bounds() const override;
   Bounds localBounds() const override;
+  bool hasSomethingToDraw() const override;
 };
 
 }  // namespace eng

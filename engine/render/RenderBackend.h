@@ -12,11 +12,17 @@ struct ImDrawData;
 
 namespace eng {
 
+class Mesh;
+class Texture;
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
 
   virtual const char* name() const = 0;
+  // False when nothing is drawn and nobody looks at what the backend is handed: the render system
+  // then builds no passes and asks no overlay provider for its batches.
+  virtual bool wantsFrames() const { return true; }
   // The screen's size in pixels.
   virtual void beginFrame(int screenWidth, int screenHeight) = 0;
   virtual void drawPass(const RenderPass& pass) = 0;
@@ -31,6 +37,10 @@ class RenderBackend {
     (void)height;
     return false;
   }
+  // Makes the device's copy of a texture or a mesh now instead of at its first draw (a loading screen
+  // has this done for the scene it brings in); nothing where there is no device.
+  virtual void prepare(const Texture& texture) { (void)texture; }
+  virtual void prepare(const Mesh& mesh) { (void)mesh; }
   // Lets go of the current Dear ImGui context (its renderer data lives inside it); the next ImGui draw
   // attaches again.
   virtual void releaseImGui() {}

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <unordered_set>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/PassPicture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -28,11 +29,66 @@ namespace {
 
 constexpr std::size_t kMaxPointLights = 4;
 
-bool hasGeometry(const Renderer& r) {
-  if (auto* m = dynamic_cast<const MeshRenderer*>(&r)) return m->mesh() && m->mesh()->vertexCount() > 0;
-  if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r))
-    return s->sharedMesh() && s->sharedMesh()->vertexCount() > 0;
-  return true;
+// What culling asks of a renderer, taken once per frame and shared by every camera.
+struct Candidate {
+  Renderer* renderer = nullptr;
+  ParticleSystemRenderer* particles = nullptr;  // null for meshes
+  std::uint32_t layerBit = 0;
+  int layer = 0;
+  Bounds bounds;
+};
+
+struct FrameLights {
+  const Light* sun = nullptr;  // the directional light of the frame, if any
+  std::vector<const Light*> points;
+};
+
+// Cameras drawing into textures first, so that later cameras can show what they drew; within each
+// group by increasing depth, creation order breaking ties.
+std::vector<Camera*> camerasInDrawingOrder(const std::vector<Camera*>& cameras) {
+  std::vector<Camera*> cams;
+  for (Camera* c : cameras)
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    const bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+    if (ta != tb) return ta;
+    return a->depth < b->depth;
+  });
+  return cams;
+}
+
+// The scene's sun when it is an enabled directional light, else the first enabled directional one;
+// every enabled point and spot light.
+FrameLights frameLights(const std::vector<Light*>& lights) {
+  FrameLights out;
+  out.sun = RenderSettings::current().sun.get();
+  if (out.sun && (!out.sun->isActiveAndEnabled() || out.sun->type != LightType::Directional)) out.sun = nullptr;
+  for (const Light* l : lights) {
+    if (!l->isActiveAndEnabled()) continue;
+    if (l->type == LightType::Directional) {
+      if (!out.sun) out.sun = l;
+    } else {
+      out.points.push_back(l);
+    }
+  }
+  return out;
+}
+
+// Enabled renderers on active objects with something to draw, with their world bounds.
+std::vector<Candidate> drawableRenderers(const std::vector<Renderer*>& renderers) {
+  std::vector<Candidate> out;
+  out.reserve(renderers.size());
+  for (Renderer* r : renderers) {
+    if (!r->isActiveAndEnabled() || !r->hasSomethingToDraw()) continue;
+    Candidate c;
+    c.renderer = r;
+    c.particles = dynamic_cast<ParticleSystemRenderer*>(r);
+    c.layer = std::clamp(r->gameObject().layer(), 0, 31);
+    c.layerBit = 1u << c.layer;
+    c.bounds = r->bounds();
+    out.push_back(c);
+  }
+  return out;
 }
 
 // Layer cull distances measure from the camera to the centre of what is drawn.
@@ -41,16 +97,78 @@ bool withinCullDistance(const Camera& cam, int layer, const Vector3& camPos, con
   return limit <= 0.0f || Vector3::distance(camPos, center) <= limit;
 }
 
-// Runs a provider; an exception is logged and the provider's output dropped.
-template <class F>
-void guardedProvider(const char* what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log::error(std::string("Exception in overlay ") + what + " provider: " + e.what());
-  } catch (...) {
-    log::error(std::string("Exception in overlay ") + what + " provider");
+// The camera's own state: where it draws, how it sees and what it clears to.
+RenderPass passOf(Camera& cam) {
+  RenderPass pass;
+  pass.camera = &cam;
+  pass.target = cam.targetTexture.get();
+  pass.viewport = cam.pixelRect();
+  pass.view = cam.worldToCameraMatrix();
+  pass.projection = cam.projectionMatrix();
+  pass.position = cam.transform().position();
+  pass.farClipPlane = cam.farClipPlane;
+  pass.clearFlags = cam.clearFlags;
+  pass.background = cam.backgroundColor;
+  pass.samples = pass.target && cam.allowMSAA ? pass.target->antiAliasing() : 1;
+  return pass;
+}
+
+// The renderers of every level a group does not show to this camera.
+std::unordered_set<const Renderer*> hiddenByLod(const std::vector<LODGroup*>& groups, const Camera& cam) {
+  std::unordered_set<const Renderer*> hidden;
+  for (const LODGroup* g : groups) {
+    if (!g->isActiveAndEnabled()) continue;
+    const int chosen = g->selectLOD(cam);
+    for (int i = 0; i < g->lodCount(); ++i) {
+      if (i == chosen) continue;
+      for (const Ref<Renderer>& r : g->getLODs()[static_cast<std::size_t>(i)].renderers)
+        if (r) hidden.insert(r.get());
+    }
   }
+  return hidden;
+}
+
+void addVisibleRenderers(const std::vector<Candidate>& candidates, const Camera& cam, const Frustum& frustum,
+                         const std::unordered_set<const Renderer*>& hidden, RenderPass& pass) {
+  for (const Candidate& c : candidates) {
+    if ((cam.cullingMask & c.layerBit) == 0) continue;
+    if (!hidden.empty() && hidden.contains(c.renderer)) continue;
+    if (!withinCullDistance(cam, c.layer, pass.position, c.bounds.center)) continue;
+    if (!frustum.intersects(c.bounds)) continue;
+    if (c.particles)
+      pass.particles.push_back(c.particles);
+    else
+      pass.renderers.push_back(c.renderer);
+  }
+}
+
+// Culled one instance at a time, by a sphere around the mesh's bounds.
+void addVisibleInstances(const std::vector<InstancedDraw>& draws, const Camera& cam, const Frustum& frustum,
+                         RenderPass& pass) {
+  for (const InstancedDraw& draw : draws) {
+    if ((cam.cullingMask & (1u << draw.layer)) == 0) continue;
+    const Bounds local = draw.mesh->bounds();
+    const float radius = local.extents.magnitude();
+    RenderPass::Instanced visible;
+    visible.draw = &draw;
+    for (const Matrix4x4& m : draw.matrices) {
+      const Vector3 center = m.multiplyPoint3x4(local.center);
+      const float scale = std::max({m.getColumn(0).toVector3().magnitude(), m.getColumn(1).toVector3().magnitude(),
+                                    m.getColumn(2).toVector3().magnitude()});
+      if (!withinCullDistance(cam, draw.layer, pass.position, center)) continue;
+      if (!frustum.intersectsSphere(center, radius * scale)) continue;
+      visible.matrices.push_back(m);
+    }
+    if (!visible.matrices.empty()) pass.instanced.push_back(std::move(visible));
+  }
+}
+
+std::vector<const Light*> nearestPointLights(std::vector<const Light*> lights, const Vector3& from) {
+  std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) {
+    return Vector3::distance(a->transform().position(), from) < Vector3::distance(b->transform().position(), from);
+  });
+  if (lights.size() > kMaxPointLights) lights.resize(kMaxPointLights);
+  return lights;
 }
 
 }  // namespace
@@ -73,6 +191,7 @@ RenderSystem* RenderSystem::find() {
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
   if (backend_) backend_->shutdown();
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+  ++backendGeneration_;
   shutDown_ = false;
 }
 
@@ -130,107 +249,32 @@ void RenderSystem::advanceAnimated() {
 }
 
 std::vector<RenderPass> RenderSystem::buildPasses() {
-  std::vector<Camera*> cams;
-  for (Camera* c : cameras_.items())
-    if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
-    const bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
-    if (ta != tb) return ta;
-    return a->depth < b->depth;
-  });
-
-  const Light* sun = RenderSettings::current().sun.get();
-  if (sun && (!sun->isActiveAndEnabled() || sun->type != LightType::Directional)) sun = nullptr;
-  std::vector<const Light*> points;
-  for (const Light* l : lights_.items()) {
-    if (!l->isActiveAndEnabled()) continue;
-    if (l->type == LightType::Directional) {
-      if (!sun) sun = l;
-    } else {
-      points.push_back(l);
-    }
-  }
-
-  const std::vector<Renderer*>& renderers = renderers_.items();
-  for (Renderer* r : renderers) r->visible_ = false;
+  const std::vector<Camera*> cams = camerasInDrawingOrder(cameras_.items());
+  const FrameLights lights = frameLights(lights_.items());
+  const std::vector<Candidate> candidates = drawableRenderers(renderers_.items());
+  const std::vector<LODGroup*>& lodGroups = lodGroups_.items();
 
   std::vector<RenderPass> passes;
   passes.reserve(cams.size());
   for (Camera* cam : cams) {
-    RenderPass pass;
-    pass.camera = cam;
-    pass.target = cam->targetTexture.get();
-    pass.viewport = cam->pixelRect();
-    pass.view = cam->worldToCameraMatrix();
-    pass.projection = cam->projectionMatrix();
-    pass.position = cam->transform().position();
-    pass.farClipPlane = cam->farClipPlane;
-    pass.clearFlags = cam->clearFlags;
-    pass.background = cam->backgroundColor;
-    pass.samples = pass.target && cam->allowMSAA ? pass.target->antiAliasing() : 1;
-    pass.sun = sun;
+    RenderPass pass = passOf(*cam);
+    pass.sun = lights.sun;
     const Frustum frustum = Frustum::fromMatrix(pass.projection * pass.view);
-
-    std::unordered_set<const Renderer*> hiddenByLod;
-    for (LODGroup* g : lodGroups_.items()) {
-      if (!g->isActiveAndEnabled()) continue;
-      const int chosen = g->selectLOD(*cam);
-      for (int i = 0; i < g->lodCount(); ++i) {
-        if (i == chosen) continue;
-        for (const Ref<Renderer>& r : g->getLODs()[static_cast<std::size_t>(i)].renderers)
-          if (r) hiddenByLod.insert(r.get());
-      }
-    }
-
-    for (Renderer* r : renderers) {
-      if (!r->isActiveAndEnabled()) continue;
-      const int layer = r->gameObject().layer();
-      if ((cam->cullingMask & (1u << layer)) == 0) continue;
-      if (hiddenByLod.contains(r)) continue;
-      auto* particles = dynamic_cast<ParticleSystemRenderer*>(r);
-      if (particles) {
-        const ParticleSystem* ps = particles->particleSystem();
-        if (!ps || ps->particleCount() == 0) continue;
-      } else if (!hasGeometry(*r)) {
-        continue;
-      }
-      const Bounds b = r->bounds();
-      if (!withinCullDistance(*cam, layer, pass.position, b.center)) continue;
-      if (!frustum.intersects(b)) continue;
-      r->visible_ = true;
-      if (particles)
-        pass.particles.push_back(particles);
-      else
-        pass.renderers.push_back(r);
-    }
-
-    for (const InstancedDraw& draw : instanced_) {
-      if ((cam->cullingMask & (1u << draw.layer)) == 0) continue;
-      const Bounds local = draw.mesh->bounds();
-      const float radius = local.extents.magnitude();
-      RenderPass::Instanced visible;
-      visible.draw = &draw;
-      for (const Matrix4x4& m : draw.matrices) {
-        const Vector3 center = m.multiplyPoint3x4(local.center);
-        const float scale = std::max({m.getColumn(0).toVector3().magnitude(), m.getColumn(1).toVector3().magnitude(),
-                                      m.getColumn(2).toVector3().magnitude()});
-        if (!withinCullDistance(*cam, draw.layer, pass.position, center)) continue;
-        if (!frustum.intersectsSphere(center, radius * scale)) continue;
-        visible.matrices.push_back(m);
-      }
-      if (!visible.matrices.empty()) pass.instanced.push_back(std::move(visible));
-    }
-
-    std::vector<const Light*> near = points;
-    std::stable_sort(near.begin(), near.end(), [&](const Light* a, const Light* b) {
-      return Vector3::distance(a->transform().position(), pass.position) <
-             Vector3::distance(b->transform().position(), pass.position);
-    });
-    if (near.size() > kMaxPointLights) near.resize(kMaxPointLights);
-    pass.pointLights = std::move(near);
+    addVisibleRenderers(candidates, *cam, frustum, hiddenByLod(lodGroups, *cam), pass);
+    addVisibleInstances(instanced_, *cam, frustum, pass);
+    pass.pointLights = nearestPointLights(lights.points, pass.position);
     passes.push_back(std::move(pass));
   }
+  markVisible(passes);
   return passes;
+}
+
+void RenderSystem::markVisible(const std::vector<RenderPass>& passes) {
+  for (Renderer* r : renderers_.items()) r->visible_ = false;
+  for (const RenderPass& pass : passes) {
+    for (Renderer* r : pass.renderers) r->visible_ = true;
+    for (ParticleSystemRenderer* p : pass.particles) p->visible_ = true;
+  }
 }
 
 void RenderSystem::drawOverlay() {
@@ -240,12 +284,11 @@ void RenderSystem::drawOverlay() {
   for (const OverlayEntry& e : entries) {
     if (e.ui) {
       batches.clear();
-      guardedProvider("UI", [&] { e.ui(batches); });
-      if (!batches.empty()) backend_->drawUi(batches);
+      // A provider that throws has its output dropped.
+      if (guarded("overlay UI provider", [&] { e.ui(batches); }) && !batches.empty()) backend_->drawUi(batches);
     } else if (e.imgui) {
       ImDrawData* data = nullptr;
-      guardedProvider("ImGui", [&] { data = e.imgui(); });
-      if (data) backend_->drawImGui(data);
+      if (guarded("overlay ImGui provider", [&] { data = e.imgui(); }) && data) backend_->drawImGui(data);
     }
   }
 }
@@ -253,15 +296,34 @@ void RenderSystem::drawOverlay() {
 void RenderSystem::render() {
   if (shutDown_) return;
   advanceAnimated();
+  if (backend_->wantsFrames()) drawFrame();
+  instanced_.clear();
+}
+
+void RenderSystem::drawFrame() {
   const std::vector<RenderPass> passes = buildPasses();
   backend_->beginFrame(Screen::width(), Screen::height());
   for (const RenderPass& pass : passes) {
+    if (!pictureChanged(pass)) continue;
     backend_->drawPass(pass);
     if (pass.target) pass.target->markRendered();
   }
   drawOverlay();
   backend_->endFrame();
-  instanced_.clear();
+}
+
+bool RenderSystem::pictureChanged(const RenderPass& pass) {
+  Camera& cam = *pass.camera;
+  if (!cam.drawOnlyWhenChanged || !pass.target) return true;
+  std::string picture = passPicture(pass, Time::frameCount());
+  // A new backend holds none of the pictures drawn before it.
+  picture.append(reinterpret_cast<const char*>(&backendGeneration_), sizeof backendGeneration_);
+  const std::weak_ptr<void> target = pass.target->lifeToken();
+  const bool sameTarget = !cam.drawnTarget_.owner_before(target) && !target.owner_before(cam.drawnTarget_);
+  if (sameTarget && picture == cam.drawnPicture_) return false;
+  cam.drawnPicture_ = std::move(picture);
+  cam.drawnTarget_ = target;
+  return true;
 }
 
 void RenderSystem::shutdown() {

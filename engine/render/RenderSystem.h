@@ -7,10 +7,14 @@
 //      what they drew), each group in increasing depth, creation order breaking ties: collects the
 //      renderers and instanced draws it sees: enabled, object active, layer in the culling mask,
 //      chosen by its LOD group, bounds centre within the layer's cull distance, bounds in the view;
-//   3. hands each camera's pass to the backend, then the overlay providers' output;
+//   3. hands each camera's pass to the backend (not a camera's that draws only when its picture
+//      changes and whose picture has not), then the overlay providers' output;
 //   4. drops the instanced draws queued for this frame.
-// The null backend (the default) records what it was given; the OpenGL backend draws it.
+// Steps 2 and 3 are skipped while the backend draws nothing and nobody looks at what it is handed
+// (the null backend unless it records), so a headless game builds no draw lists at all.
+// The null backend (the default) records what it was given when asked to; the OpenGL backend draws it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,7 +69,8 @@ class RenderSystem : public EngineSystem {
   // Alpha-blended particles with a soft round sprite, shared by particle renderers.
   std::shared_ptr<Material> defaultParticleMaterial();
 
-  // Builds the passes of the present frame without drawing them (what render() hands the backend).
+  // Builds the passes of the present frame without drawing them: every camera's (render() hands the
+  // backend these, less those of cameras whose unchanged picture their texture already holds).
   std::vector<RenderPass> buildPasses();
 
   void render() override;
@@ -80,6 +85,10 @@ class RenderSystem : public EngineSystem {
   };
 
   void advanceAnimated();
+  void markVisible(const std::vector<RenderPass>& passes);
+  // False for a pass of a camera that draws only when its picture changes and whose picture has not.
+  bool pictureChanged(const RenderPass& pass);
+  void drawFrame();
   void drawOverlay();
 
   std::unique_ptr<RenderBackend> backend_;
@@ -94,6 +103,7 @@ class RenderSystem : public EngineSystem {
   Overlay::Token nextToken_ = 1;
   std::shared_ptr<Material> particleMaterial_;
   bool shutDown_ = false;
+  std::uint64_t backendGeneration_ = 0;  // rises with every setBackend
 };
 
 }  // namespace eng

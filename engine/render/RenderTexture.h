@@ -1,6 +1,6 @@
 #pragma once
-// A texture that cameras draw into. The backend owns the GPU side; `readPixels` copies the last
-// rendered image back (the null backend gives the clear colour of the camera that drew it last).
+// A texture that cameras draw into. The backend owns the GPU side; with `readback` set, `pixels`
+// gets the last rendered image (the null backend gives the clear colour of the camera that drew it).
 
 #include <vector>
 
@@ -22,8 +22,8 @@ class RenderTexture : public Texture {
   // Changes the size; the contents are lost.
   void resize(int width, int height);
 
-  // Filled by the backend after a camera drew into this texture, rows bottom to top. The null backend
-  // always fills it; a GPU backend only when `readback` is set, since reading back stalls the GPU.
+  // Filled by the backend after a camera drew into this texture, rows bottom to top, only when
+  // `readback` is set: reading back stalls a GPU, and a headless run has no pixels to give.
   std::vector<Color32> pixels;
   bool readback = false;
   void markRendered() { bumpVersion(); }

@@ -44,6 +44,9 @@ class Renderer : public Component {
   virtual Bounds bounds() const;
   // The same box in the object's own frame (zero size at its origin when there is nothing to draw).
   virtual Bounds localBounds() const { return Bounds(); }
+  // False while there is nothing to draw (no mesh, an empty one, no live particles): no camera is
+  // handed it then.
+  virtual bool hasSomethingToDraw() const { return true; }
 
   // Lights light this renderer only when their renderingLayerMask shares a bit with it.
   std::uint32_t renderingLayerMask = 1;

@@ -34,6 +34,7 @@ class SkinnedMeshRenderer : public Renderer {
   bool hasActiveBlendShapes() const;
 
   Bounds localBounds() const override;
+  bool hasSomethingToDraw() const override { return mesh_ && mesh_->vertexCount() > 0; }
 
  private:
   std::shared_ptr<Mesh> mesh_;

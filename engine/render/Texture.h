@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/render/ContentVersion.h"
 
 namespace eng {
 
@@ -32,13 +33,13 @@ class Texture : public RefTarget {
     width_ = width;
     height_ = height;
   }
-  void bumpVersion() { ++version_; }
+  void bumpVersion() { version_ = freshContentVersion(); }
 
  private:
   std::string name_;
   int width_ = 0;
   int height_ = 0;
-  std::uint64_t version_ = 1;
+  std::uint64_t version_ = freshContentVersion();
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Files.h"
 #include "engine/core/Guarded.h"
@@ -13,6 +14,11 @@ Engine* currentEngine = nullptr;
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
+
+std::size_t Engine::nextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = currentEngine;
@@ -31,6 +37,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
   shutdown();
   routines_.stopAll();
+  destroyingSystems_ = true;
+  foundSystems_.clear();
   systems_.clear();
   scenes_.reset();
   Time::install(previous_ ? &previous_->time_ : nullptr);

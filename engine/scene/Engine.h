@@ -67,10 +67,20 @@ class Engine {
     systems_.push_back(std::move(system));
     return ref;
   }
+  // The first system that is a T. Systems are asked for many times a frame (the screen, the input)
+  // and never removed before the engine goes, so a system once found is remembered per type (not
+  // while the engine destroys its systems: one gone must not be found again).
   template <class T>
   T* system() const {
+    const std::size_t slot = systemSlot<T>();
+    if (slot < foundSystems_.size() && foundSystems_[slot]) return static_cast<T*>(foundSystems_[slot]);
     for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        if (destroyingSystems_) return t;
+        if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1, nullptr);
+        foundSystems_[slot] = t;
+        return t;
+      }
     return nullptr;
   }
 
@@ -112,6 +122,13 @@ class Engine {
   std::vector<Component*> liveComponentsSnapshot() const;
 
  private:
+  // A small number of its own for every system type asked for, the index into foundSystems_.
+  static std::size_t nextSystemSlot();
+  template <class T>
+  static std::size_t systemSlot() {
+    static const std::size_t slot = nextSystemSlot();
+    return slot;
+  }
   struct DelayedDestroy {
     Ref<Object> target;
     double due;
@@ -148,6 +165,8 @@ class Engine {
   InvokeScheduler invokes_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<void*> foundSystems_;  // by systemSlot<T>(): the T found, or null
+  bool destroyingSystems_ = false;
 
   std::vector<Component*> components_;  // live components in registration order; null = removed
   std::vector<Behaviour*> behaviours_;  // live behaviours in registration order; null = removed

@@ -47,7 +47,10 @@ std::shared_ptr<const TextAsset> Resources::loadText(std::string_view path) cons
 
 void Resources::clearCache() {
   for (auto& [type, byName] : typed_)
-    for (auto& [name, entry] : byName) entry.cached.reset();
+    for (auto& [name, entry] : byName) {
+      entry.building = {};
+      entry.cached.reset();
+    }
   for (auto& [name, entry] : texts_)
     if (entry.loader) entry.cached.reset();
 }

@@ -73,13 +73,18 @@ bool DebugGui::wantsMouse() const {
 }
 
 ImDrawData* DebugGui::drawData() const {
-  if (!context_ || frames_ == 0) return nullptr;
+  if (!context_ || frames_ == 0 || idle_) return nullptr;
   ContextScope scope(context_);
   return ImGui::GetDrawData();
 }
 
 void DebugGui::render() {
   if (!context_) return;
+  idle_ = windows_.empty() && !onDrawData;
+  if (idle_) {
+    ++frames_;
+    return;
+  }
   ContextScope scope(context_);
   ImGuiIO& io = ImGui::GetIO();
   const float w = static_cast<float>(Screen::width());

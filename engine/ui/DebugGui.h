@@ -38,7 +38,8 @@ class DebugGui : public EngineSystem {
   // Whether ImGui wants the mouse this frame (a window is under it), so game code can ignore it.
   bool wantsMouse() const;
 
-  // The last finished frame's draw data; null before the first frame.
+  // The last finished frame's draw data; null before the first frame and while no frame is built
+  // (no window registered and no onDrawData hook: there is nothing to draw then).
   ImDrawData* drawData() const;
   // Called after every frame with its draw data (the renderer's hook).
   std::function<void(ImDrawData&)> onDrawData;
@@ -51,6 +52,7 @@ class DebugGui : public EngineSystem {
   ImGuiContext* context_ = nullptr;
   std::map<std::string, std::function<void()>, std::less<>> windows_;
   long frames_ = 0;
+  bool idle_ = false;  // the present frame was not built
 };
 
 }  // namespace eng

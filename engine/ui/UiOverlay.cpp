@@ -1,5 +1,6 @@
 #include "engine/ui/UiOverlay.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/Camera.h"
@@ -30,6 +31,12 @@ bool projectToScreen(const UIDrawItem& item, UIMesh& mesh) {
     v.position = Vector3(screen.x, screen.y, 0);
   }
   return true;
+}
+
+// Every vertex fully transparent: the item shows nothing (a touch area, a faded-out label), and
+// drawing it would only shade pixels for nothing.
+bool invisible(const UIMesh& mesh) {
+  return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UIVertex& v) { return v.color.a <= 0.0f; });
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ void UiOverlay::shutdown() {
 void UiOverlay::collectBatches(std::vector<UiDrawBatch>& batches) {
   UIMesh projected;
   for (const UIDrawItem& item : EventSystem::current().collectDrawList()) {
-    if (item.mesh.indices.empty()) continue;
+    if (item.mesh.indices.empty() || invisible(item.mesh)) continue;
     if (item.worldSpace && !projectToScreen(item, projected)) continue;
     const UIMesh& mesh = item.worldSpace ? projected : item.mesh;
     UiDrawBatch batch;

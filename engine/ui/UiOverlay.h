@@ -1,6 +1,7 @@
 #pragma once
 // Hands the UI to the renderer: every frame the screen-space canvases' draw list becomes overlay
 // batches (drawn after all cameras, in canvas order), and the debug GUI's draw data is drawn on top.
+// Items that show nothing (every vertex fully transparent, as a touch area is) are left out.
 // World-space canvases are projected onto the screen through their camera and drawn over the scene
 // (no depth test), with the screen-space ones in canvas order.
 

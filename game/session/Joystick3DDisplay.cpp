@@ -159,6 +159,8 @@ void Joystick3DDisplay::ensureCamera() {
   eng::Camera& cam = *renderCam;
   cam.cullingMask = joystickLayer;
   cam.allowMSAA = msaa > 1;
+  // The texture keeps the stick's picture until the stick moves, is hidden or the screen changes.
+  cam.drawOnlyWhenChanged = true;
 }
 
 void Joystick3DDisplay::createRenderTexture() {

@@ -7,7 +7,8 @@
 // The image is a copy of `prefabUI` made on the target canvas; the canvas, the camera and the texture
 // are made when the scene gives none. Every activation makes the texture anew and every deactivation
 // releases it, so a hidden stick costs no texture memory; the image, camera and canvas stay, the
-// image hidden while its stick is off.
+// image hidden while its stick is off. The camera draws only when the stick's picture changes (it
+// moved, its model was hidden or shown, the texture was made anew), so a still stick costs no drawing.
 
 #include <cstdint>
 #include <memory>

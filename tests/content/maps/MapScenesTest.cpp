@@ -247,7 +247,7 @@ TEST_F(MapScenesTest, MapsHaveTheirOwnSkyAndGroundColours) {
     eng::scenes().loadScene(map);
     engine.frame(0.02);
     skies.push_back(eng::RenderSettings::current().skyHorizonColor);
-    eng::MeshFilter* ground = eng::GameObject::find("TerrainMesh")->getComponent<eng::MeshFilter>();
+    eng::MeshFilter* ground = eng::GameObject::find("TerrainMesh")->getComponentInChildren<eng::MeshFilter>();
     ASSERT_FALSE(ground->sharedMesh()->colors().empty()) << map;
     fields.push_back(ground->sharedMesh()->colors().front());  // a far corner of the map
   }

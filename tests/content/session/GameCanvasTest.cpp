@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
@@ -415,6 +418,11 @@ TEST_F(GameCanvasTest, ThePilotsPictureDrawsOnlyWhileShownAndTheCameraTipCountsT
   ASSERT_TRUE(camera.targetTexture);
   ASSERT_TRUE(picture->picture);
   EXPECT_EQ(picture->picture->texture(), camera.targetTexture);
+  // As large as the picture shows: 312 × 172 canvas units on a canvas scaled by the screen.
+  frame();
+  const float scale = picture->picture->canvas()->scaleFactor();
+  EXPECT_EQ(camera.targetTexture->width(), static_cast<int>(std::ceil(312 * scale)));
+  EXPECT_EQ(camera.targetTexture->height(), static_cast<int>(std::ceil(172 * scale)));
   hud.painelCameraHUD->setActive(false);
   EXPECT_FALSE(camera.enabled());
   EXPECT_FALSE(camera.targetTexture);

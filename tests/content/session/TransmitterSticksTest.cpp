@@ -6,9 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/backends/null/NullRenderBackend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RawImage.h"
 #include "game/session/Joystick3DDisplay.h"
 #include "game/session/Joystick3DDisplayTouch.h"
@@ -83,6 +85,71 @@ TEST_F(TransmitterSticksTest, EachStickCameraSeesAllOfItsOwnModelAndNothingOfThe
       EXPECT_GT(v.z, stick->renderCam->nearClipPlane);
     }
   }
+}
+
+// The texture is as large as the image is on the screen: 480 canvas units on a canvas scaled to
+// the screen's height from 1080 lines.
+TEST_F(TransmitterSticksTest, EachTextureIsTheSizeItsImageIsShown) {
+  eng::GameObject& scaled = eng::GameObject::create("ScaledHUD");
+  scaled.addComponent<eng::Canvas>();
+  eng::CanvasScaler& scaler = scaled.addComponent<eng::CanvasScaler>();
+  scaler.setUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.setReferenceResolution({1920, 1080});
+  eng::GameObject* pair = eng::instantiate(content::kTransmitterSticks);
+  ASSERT_NE(pair, nullptr);
+  for (Joystick3DDisplay* stick : pair->getComponentsInChildren<Joystick3DDisplay>(true))
+    stick->targetCanvas = scaled.getComponent<eng::Canvas>();
+  const struct {
+    int width, height, side;
+  } screens[] = {{1920, 1080, 480}, {1280, 720, 320}, {640, 480, 214}, {1920, 1080, 480}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    eng::Screen::setResolution(screen.width, screen.height);
+    engine.frame(1.0 / 60);
+    engine.frame(1.0 / 60);
+    for (const Joystick3DDisplay* stick : pair->getComponentsInChildren<Joystick3DDisplay>()) {
+      ASSERT_TRUE(stick->_rt);
+      EXPECT_EQ(stick->_rt->width(), screen.side);
+      EXPECT_EQ(stick->_rt->height(), screen.side);
+      EXPECT_EQ(stick->renderCam->targetTexture, stick->_rt);
+    }
+  }
+}
+
+// A still stick keeps its picture: its camera draws again (its texture's version rises) only after
+// it moved or its model was hidden, once; a stick switched off draws nothing.
+TEST_F(TransmitterSticksTest, AStickCameraDrawsOnlyWhenItsStickChanges) {
+  eng::NullRenderBackend& null = *eng::RenderSystem::current().nullBackend();
+  null.setRecording(true);
+  eng::GameObject* pair = eng::instantiate(content::kTransmitterSticks);
+  ASSERT_NE(pair, nullptr);
+  auto* manager = pair->getComponent<VXUIMobileRadioInputManager>();
+  Joystick3DDisplay& left = *manager->joystickLeft;
+  Joystick3DDisplay& right = *manager->joystickRight;
+  engine.frame(1.0 / 60);
+  engine.frame(1.0 / 60);
+  ASSERT_TRUE(left._rt && right._rt);
+  // Which of the two sticks drew in one more frame.
+  auto drewNext = [&] {
+    const auto l = left._rt->version(), r = right._rt->version();
+    engine.frame(1.0 / 60);
+    return std::pair{left._rt->version() != l, right._rt->version() != r};
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(drewNext(), std::pair(false, false)) << "still sticks, frame " << i;
+
+  left.SetInput({0.5f, 0.5f});
+  EXPECT_EQ(drewNext(), std::pair(true, false));
+  EXPECT_EQ(drewNext(), std::pair(false, false));
+
+  for (eng::MeshRenderer* r : right.gameObject().getComponentsInChildren<eng::MeshRenderer>()) r->setEnabled(false);
+  EXPECT_EQ(drewNext(), std::pair(false, true));
+  EXPECT_EQ(drewNext(), std::pair(false, false));
+
+  left.gameObject().setActive(false);
+  right.gameObject().setActive(false);
+  left.SetInput({-1, -1});
+  engine.frame(1.0 / 60);
+  EXPECT_TRUE(null.lastFrame().cameras.empty());
 }
 
 }  // namespace

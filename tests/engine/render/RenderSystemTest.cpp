@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class RenderSystemTest : public ::testing::Test {
  protected:
+  RenderSystemTest() { eng::RenderSystem::current().nullBackend()->setRecording(true); }
+
   std::shared_ptr<eng::Mesh> mesh = eng::Primitives::cube(1.0f);
   std::shared_ptr<eng::Material> material = std::make_shared<eng::Material>("Standard");
 
@@ -225,6 +228,7 @@ TEST_F(RenderSystemTest, NullBackendFillsTargetTexturesWithTheClearColour) {
   c.clearFlags = eng::CameraClearFlags::SolidColor;
   c.backgroundColor = eng::Color(0, 1, 0, 0);
   auto rt = std::make_shared<eng::RenderTexture>(8, 4);
+  rt->readback = true;
   c.targetTexture = rt;
   const auto before = rt->version();
   frame();
@@ -232,6 +236,119 @@ TEST_F(RenderSystemTest, NullBackendFillsTargetTexturesWithTheClearColour) {
   EXPECT_EQ(rt->pixels.front(), (eng::Color32{0, 255, 0, 0}));
   EXPECT_EQ(rt->pixels.back(), (eng::Color32{0, 255, 0, 0}));
   EXPECT_GT(rt->version(), before);
+}
+
+// A camera that draws only when its picture changes: after a first frame that draws, one change
+// between the second and the third frame, and whether the third draws.
+struct PictureCase {
+  const char* name;
+  std::function<void(GameObject& seen, GameObject& unseen, Camera& cam)> change;
+  bool drawsAgain;
+};
+
+class PictureChangeTest : public RenderSystemTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PictureChangeTest, DrawsOnlyWhenThePictureChanges) {
+  GameObject& seen = cube("Seen", {0, 0, 5}, 12);
+  GameObject& unseen = cube("Unseen", {1, 0, 5}, 0);
+  Camera& cam = camera("Stick", 0, 1u << 12);
+  cam.clearFlags = eng::CameraClearFlags::SolidColor;
+  cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+  cam.drawOnlyWhenChanged = true;
+  camera("Screen");
+  auto drew = [&] {
+    for (const auto& c : frame().cameras)
+      if (c.camera == "Stick") return true;
+    return false;
+  };
+  EXPECT_TRUE(drew());
+  EXPECT_FALSE(drew());
+  GetParam().change(seen, unseen, cam);
+  EXPECT_EQ(drew(), GetParam().drawsAgain);
+  EXPECT_FALSE(drew());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PictureChangeTest,
+    ::testing::Values(
+        PictureCase{"Nothing", [](GameObject&, GameObject&, Camera&) {}, false},
+        PictureCase{"SeenModelTurns",
+                    [](GameObject& seen, GameObject&, Camera&) {
+                      seen.transform().setLocalEulerAngles({0, 0, 20});
+                    },
+                    true},
+        PictureCase{"OtherLayerMoves",
+                    [](GameObject&, GameObject& unseen, Camera&) { unseen.transform().setPosition({2, 0, 5}); },
+                    false},
+        PictureCase{"SeenModelHidden",
+                    [](GameObject& seen, GameObject&, Camera&) {
+                      seen.getComponent<eng::MeshRenderer>()->setEnabled(false);
+                    },
+                    true},
+        PictureCase{"MaterialRecoloured",
+                    [](GameObject& seen, GameObject&, Camera&) {
+                      seen.getComponent<eng::MeshRenderer>()->material()->setColor(eng::Color(1, 0, 0, 1));
+                    },
+                    true},
+        PictureCase{"BackgroundChanged",
+                    [](GameObject&, GameObject&, Camera& cam) { cam.backgroundColor = eng::Color(0, 0, 1, 1); },
+                    true},
+        PictureCase{"NewTexture",
+                    [](GameObject&, GameObject&, Camera& cam) {
+                      cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+                    },
+                    true},
+        PictureCase{"CameraMoves",
+                    [](GameObject&, GameObject&, Camera& cam) { cam.transform().setPosition({0, 0.5f, 0}); },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Live particles move on their own: a camera that sees them draws every frame.
+TEST_F(RenderSystemTest, CameraSeeingParticlesDrawsEveryFrame) {
+  GameObject& smoke = GameObject::create("Smoke");
+  smoke.transform().setPosition({0, 0, 10});
+  auto& ps = smoke.addComponent<eng::ParticleSystem>();
+  ps.main.playOnAwake = false;
+  ps.emit(5);
+  Camera& cam = camera("Cam");
+  cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+  cam.drawOnlyWhenChanged = true;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame().cameras.size(), 1u);
+}
+
+TEST_F(RenderSystemTest, NullBackendGivesNoPixelsToTexturesNotReadBack) {
+  Camera& c = camera("Cam");
+  c.clearFlags = eng::CameraClearFlags::SolidColor;
+  auto rt = std::make_shared<eng::RenderTexture>(512, 512, 24, 2);
+  c.targetTexture = rt;
+  const auto before = rt->version();
+  EXPECT_EQ(frame().cameras.size(), 1u);
+  EXPECT_TRUE(rt->pixels.empty());
+  EXPECT_EQ(rt->pixels.capacity(), 0u);
+  EXPECT_GT(rt->version(), before);
+}
+
+// A headless game records nothing: no camera is culled, no overlay provider is asked for batches.
+TEST_F(RenderSystemTest, NullBackendNotRecordingIsHandedNothing) {
+  eng::NullRenderBackend& null = *eng::RenderSystem::current().nullBackend();
+  null.setRecording(false);
+  cube("Visible", {0, 0, 5});
+  Camera& c = camera("Cam");
+  auto rt = std::make_shared<eng::RenderTexture>(64, 64);
+  rt->readback = true;
+  c.targetTexture = rt;
+  int asked = 0;
+  eng::Overlay::addProvider(0, [&](std::vector<eng::UiDrawBatch>&) { ++asked; });
+  const long drawn = null.framesDrawn();
+  engine.frame(kFrame);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(null.framesDrawn(), drawn);
+  EXPECT_TRUE(rt->pixels.empty());
+  EXPECT_FALSE(GameObject::find("Visible")->getComponent<eng::MeshRenderer>()->isVisible());
+
+  null.setRecording(true);
+  EXPECT_EQ(frame().cameras.size(), 1u);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(RenderSystemTest, ParticleSystemsAreDrawnOnlyWithParticles) {

@@ -42,6 +42,18 @@ TEST(DebugGuiTest, RegisteredWindowsRunEveryFrameHeadless) {
   EXPECT_FALSE(eng::DebugGui::removeWindow("Flight"));
 }
 
+// Nothing to draw: no ImGui frame is built, so nothing stale is handed to a renderer either.
+TEST(DebugGuiTest, WithoutWindowsNoFrameIsBuilt) {
+  eng::Engine engine;
+  eng::DebugGui::addWindow("Flight", [] { ImGui::Text("speed"); });
+  engine.frame(1.0 / 60);
+  ASSERT_NE(eng::DebugGui::current().drawData(), nullptr);
+  EXPECT_TRUE(eng::DebugGui::removeWindow("Flight"));
+  engine.frame(1.0 / 60);
+  EXPECT_EQ(eng::DebugGui::current().drawData(), nullptr);
+  EXPECT_EQ(eng::DebugGui::current().frameCount(), 2);
+}
+
 TEST(DebugGuiTest, AThrowingWindowIsLogged) {
   eng::Engine engine;
   eng::log::Capture capture;

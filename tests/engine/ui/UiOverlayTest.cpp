@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -59,6 +60,20 @@ TEST_F(UiOverlayTest, AWorldLabelBehindTheCameraIsNotDrawn) {
   worldLabel(-10);
   frame();
   EXPECT_TRUE(batches().empty());
+}
+
+// A touch area shows nothing: it is left out of the overlay, yet it still takes the touches.
+TEST_F(UiOverlayTest, AFullyTransparentImageIsNotDrawnButStillTouched) {
+  eng::Canvas& canvas = makeCanvas();
+  eng::Image& area = imageBox(canvas.rectTransform(), "DragArea", {0, 0, 1920, 1080});
+  area.setColor({1, 1, 1, 0});
+  eng::Image& faint = imageBox(canvas.rectTransform(), "Faint", {10, 10, 100, 100});
+  faint.setColor({1, 1, 1, 0.05f});
+  frame();
+  const std::vector<eng::UiDrawBatch> drawn = batches();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].vertices.size(), 6u);
+  EXPECT_EQ(eng::EventSystem::current().raycast({1000, 500}), &area.gameObject());
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kTransparentQueue = 2500;
-
 struct ParticleVertex {
   float position[3];
   float uv[2];
@@ -61,6 +59,10 @@ void setBlend(Shader::Kind kind) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Opaque materials may cut out fragments below an alpha; only those take the shader that discards,
+// since a shader that may discard cannot reject hidden fragments before shading them.
+float cutoff(const Material& m) { return m.isTransparent() ? 0.0f : m.getFloat("_Cutoff"); }
+
 Color tintOf(const Material& m) {
   Color tint = m.color();
   const auto& colors = m.colors();
@@ -74,12 +76,15 @@ GlRenderBackend::GlRenderBackend() {
   bool ok = true;
   for (int lit = 0; lit < 2; ++lit) {
     for (int inst = 0; inst < 2; ++inst) {
-      std::string defines;
-      if (lit) defines += "#define LIT\n";
-      if (inst) defines += "#define INSTANCED\n";
-      ok = programs_[lit * 2 + inst].build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(),
-                                           defines) &&
-           ok;
+      for (int cutout = 0; cutout < 2; ++cutout) {
+        std::string defines;
+        if (lit) defines += "#define LIT\n";
+        if (inst) defines += "#define INSTANCED\n";
+        if (cutout) defines += "#define CUTOUT\n";
+        ok = meshProgram(lit, inst, cutout)
+                 .build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines) &&
+             ok;
+      }
     }
   }
   ok = sky_.build("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment()) && ok;
@@ -127,6 +132,8 @@ void GlRenderBackend::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   imgui_.release();
+  if (!queries_.empty()) glDeleteQueries(static_cast<GLsizei>(queries_.size()), queries_.data());
+  queries_.clear();
   for (GlProgram& p : programs_) p.release();
   sky_.release();
   particle_.release();
@@ -142,8 +149,16 @@ void GlRenderBackend::shutdown() {
   ready_ = false;
 }
 
-GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced) {
-  return programs_[(lit ? 2 : 0) + (instanced ? 1 : 0)];
+GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced, bool cutout) {
+  return programs_[(lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0)];
+}
+
+void GlRenderBackend::prepare(const Texture& texture) {
+  if (ready_ && !shutDown_ && !dynamic_cast<const RenderTexture*>(&texture)) textures_.get(&texture);
+}
+
+void GlRenderBackend::prepare(const Mesh& mesh) {
+  if (ready_ && !shutDown_) meshFor(mesh);
 }
 
 GlMesh* GlRenderBackend::meshFor(const Mesh& mesh) {
@@ -189,9 +204,12 @@ void GlRenderBackend::beginFrame(int screenWidth, int screenHeight) {
   glFrontFace(GL_CW);
 }
 
+// On the far plane behind everything: drawn after the opaque draws, it shades only the pixels they
+// left uncovered.
 void GlRenderBackend::drawSky(const RenderPass& pass) {
   const RenderSettings& rs = RenderSettings::current();
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -275,7 +293,7 @@ void GlRenderBackend::bindMaterial(GlProgram& program, const Material& m, const 
   program.set("uMainTex", 0);
   const Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
   program.set("uMainTexST", Vector4(scale.x, scale.y, offset.x, offset.y));
-  program.set("uCutoff", m.isTransparent() ? 0.0f : m.getFloat("_Cutoff"));
+  program.set("uCutoff", cutoff(m));
   program.set("uFogMode", rs.fog ? static_cast<int>(rs.fogMode) + 1 : 0);
   program.set("uFogParams", Vector3(rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance));
   program.setRgb("uFogColor", rs.fogColor);
@@ -311,7 +329,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
     return;
   }
   const Material& m = *item.material;
-  GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr);
+  GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr, cutoff(m) > 0.0f);
   program.use();
   bindMaterial(program, m, pass, item.renderer);
   glEnable(GL_DEPTH_TEST);
@@ -487,6 +505,7 @@ void GlRenderBackend::drawPass(const RenderPass& pass) {
   }
   const PixelBox box = pixels(pass.viewport);
   if (box.w <= 0 || box.h <= 0) return;
+  beginCount(pass.camera->gameObject().name());
   glViewport(box.x, box.y, box.w, box.h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x, box.y, box.w, box.h);
@@ -498,8 +517,7 @@ void GlRenderBackend::drawPass(const RenderPass& pass) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(pass);
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills every pixel left after the opaque draws
       break;
     case CameraClearFlags::Depth:
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -510,11 +528,11 @@ void GlRenderBackend::drawPass(const RenderPass& pass) {
 
   std::vector<DrawItem> items;
   collect(pass, items);
-  auto transparentFrom =
-      std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < kTransparentQueue; });
+  const auto transparentFrom = std::stable_partition(
+      items.begin(), items.end(), [](const DrawItem& i) { return i.queue < Material::kTransparentQueue; });
+  // Opaque front to back, so that nearer surfaces hide what lies behind them before it is shaded.
   std::stable_sort(items.begin(), transparentFrom, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.material != b.material) return a.material < b.material;
     return a.distance < b.distance;
   });
   std::stable_sort(transparentFrom, items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -523,7 +541,10 @@ void GlRenderBackend::drawPass(const RenderPass& pass) {
     if (sa != sb) return sa < sb;
     return a.distance > b.distance;
   });
-  for (const DrawItem& item : items) drawItem(item, pass);
+  for (auto it = items.begin(); it != transparentFrom; ++it) drawItem(*it, pass);
+  if (pass.clearFlags == CameraClearFlags::Skybox) drawSky(pass);
+  for (auto it = transparentFrom; it != items.end(); ++it) drawItem(*it, pass);
+  endCount();
 
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -544,6 +565,7 @@ void GlRenderBackend::drawUi(const std::vector<UiDrawBatch>& batches) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  beginCount("overlay");
   ui_.use();
   ui_.set("uScreenSize", static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
   ui_.set("uMainTex", 0);
@@ -568,6 +590,7 @@ void GlRenderBackend::drawUi(const std::vector<UiDrawBatch>& batches) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
     ++drawCalls_;
   }
+  endCount();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -587,7 +610,38 @@ void GlRenderBackend::sweepCaches() {
   textures_.sweep();
 }
 
+bool GlRenderBackend::countFragments(bool on) {
+  counting_ = on && ready_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
+  return counting_ || !on;
+}
+
+void GlRenderBackend::beginCount(std::string what) {
+  if (!counting_) return;
+  if (queries_.size() <= counts_.size()) {
+    GLuint q = 0;
+    glGenQueries(1, &q);
+    queries_.push_back(q);
+  }
+  glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[counts_.size()]);
+  counts_.push_back(FragmentCount{std::move(what), 0});
+}
+
+void GlRenderBackend::endCount() {
+  if (counting_) glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+}
+
+void GlRenderBackend::readCounts() {
+  for (std::size_t i = 0; i < counts_.size(); ++i) {
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(queries_[i], GL_QUERY_RESULT, &n);
+    counts_[i].fragments = n;
+  }
+  lastCounts_ = std::move(counts_);
+  counts_.clear();
+}
+
 void GlRenderBackend::endFrame() {
+  readCounts();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   lastDrawCalls_ = drawCalls_;

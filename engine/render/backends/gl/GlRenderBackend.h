@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core backend (through libepoxy). Needs a current GL context for its whole life (the
-// window provides it). Per camera pass: clear, sky gradient, opaque meshes and instanced batches
-// sorted by queue and material, then transparent meshes, batches and particles back to front. A pass
+// window provides it). Per camera pass: clear, opaque meshes and instanced batches by queue and
+// front to back, the sky gradient behind them (only where they left the screen uncovered), then
+// transparent meshes, batches and particles back to front. A pass
 // into a render texture draws into its framebuffer (multisampled and resolved when asked), so later
 // passes and the UI sample the result as an ordinary texture. The overlay draws UI batches in screen
 // pixels and Dear ImGui data last.
@@ -10,7 +11,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,11 +45,24 @@ class GlRenderBackend : public RenderBackend {
   void drawImGui(ImDrawData* data) override;
   void endFrame() override;
   bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
+  void prepare(const Texture& texture) override;
+  void prepare(const Mesh& mesh) override;
   void releaseImGui() override { imgui_.release(); }
   void shutdown() override;
 
   // Draw calls issued in the last frame.
   int drawCalls() const { return lastDrawCalls_; }
+
+  // A measuring aid: while on, the driver counts the fragment shader invocations of every camera
+  // pass and of the overlay (ARB_pipeline_statistics_query); reading the counts back waits for the
+  // frame, so it is for benchmarks and diagnosis only. False when the driver cannot count.
+  struct FragmentCount {
+    std::string what;  // the camera's object name, or "overlay"
+    std::uint64_t fragments = 0;
+  };
+  bool countFragments(bool on);
+  // The counts of the last frame, in drawing order.
+  const std::vector<FragmentCount>& lastFragmentCounts() const { return lastCounts_; }
 
  private:
   struct DrawItem {
@@ -72,13 +88,16 @@ class GlRenderBackend : public RenderBackend {
   void bindMaterial(GlProgram& program, const Material& material, const RenderPass& pass, const Renderer* renderer);
   void drawItem(const DrawItem& item, const RenderPass& pass);
   void drawParticles(const DrawItem& item, const RenderPass& pass);
-  GlProgram& meshProgram(bool lit, bool instanced);
+  GlProgram& meshProgram(bool lit, bool instanced, bool cutout);
   void sweepCaches();
+  void beginCount(std::string what);
+  void endCount();
+  void readCounts();
 
   bool ready_ = false;
   bool shutDown_ = false;
   int screenWidth_ = 0, screenHeight_ = 0;
-  GlProgram programs_[4];  // [lit][instanced]
+  GlProgram programs_[8];  // [lit][instanced][cutout]
   GlProgram sky_, particle_, ui_;
   GLuint emptyVao_ = 0;
   GLuint instanceBuffer_ = 0;
@@ -89,6 +108,10 @@ class GlRenderBackend : public RenderBackend {
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::unordered_map<const SkinnedMeshRenderer*, MeshEntry> skinned_;
   GlImGuiRenderer imgui_;
+  bool counting_ = false;
+  std::vector<GLuint> queries_;  // one per count of the present frame, reused
+  std::vector<FragmentCount> counts_;
+  std::vector<FragmentCount> lastCounts_;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
   long frame_ = 0;

@@ -2,6 +2,10 @@
 
 namespace eng {
 
+// Lighting and fog are worked out per vertex and interpolated: the scenes are lit by a sun, an
+// ambient term and a few point lights, with no highlights, so per-vertex light looks the same on
+// their meshes and costs a fraction of per-pixel light in a software rasterizer. Both faces' light is
+// passed, for double-sided materials.
 const char* GlShaderSources::meshVertex() {
   return R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -17,10 +21,34 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uMainTexST;
-out vec3 vWorldPos;
-out vec3 vNormal;
+uniform vec3 uCameraPos;
+uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;  // density, start, end
+#ifdef LIT
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;  // the way the light travels, world
+uniform vec3 uSunColor;      // colour times intensity; black without a sun
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+out vec3 vLightFront;
+out vec3 vLightBack;
+#endif
 out vec2 vUV;
 out vec4 vColor;
+out float vFogKeep;
+#ifdef LIT
+vec3 lightFor(vec3 n, vec3 worldPos) {
+  vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositionRange[i].xyz - worldPos;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
+    light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+  }
+  return light;
+}
+#endif
 void main() {
 #ifdef INSTANCED
   mat4 model = aModel;
@@ -30,10 +58,22 @@ void main() {
   mat3 normalMatrix = uNormalMatrix;
 #endif
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorldPos = world.xyz;
-  vNormal = normalMatrix * aNormal;
   vUV = aUV * uMainTexST.xy + uMainTexST.zw;
   vColor = aColor;
+#ifdef LIT
+  vec3 n = normalMatrix * aNormal;
+  n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  vLightFront = lightFor(n, world.xyz);
+  vLightBack = lightFor(-n, world.xyz);
+#endif
+  float keep = 1.0;
+  if (uFogMode != 0) {
+    float d = length(world.xyz - uCameraPos);
+    if (uFogMode == 1) keep = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+    else if (uFogMode == 2) keep = exp(-uFogParams.x * d);
+    else keep = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+  }
+  vFogKeep = clamp(keep, 0.0, 1.0);
   gl_Position = uProjection * (uView * world);
 }
 )";
@@ -41,52 +81,29 @@ void main() {
 
 const char* GlShaderSources::meshFragment() {
   return R"(#version 330 core
-in vec3 vWorldPos;
-in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
+in float vFogKeep;
+#ifdef LIT
+in vec3 vLightFront;
+in vec3 vLightBack;
+uniform vec3 uEmission;
+#endif
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform float uCutoff;
-uniform vec3 uCameraPos;
-uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 uFogParams;  // density, start, end
 uniform vec3 uFogColor;
-#ifdef LIT
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;  // the way the light travels, world
-uniform vec3 uSunColor;      // colour times intensity; black without a sun
-uniform vec3 uEmission;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[4];
-uniform vec3 uPointColor[4];
-#endif
 void main() {
   vec4 albedo = texture(uMainTex, vUV) * uColor * vColor;
+#ifdef CUTOUT
   if (albedo.a < uCutoff) discard;
+#endif
   vec3 rgb = albedo.rgb;
 #ifdef LIT
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - vWorldPos;
-    float d = length(toLight);
-    float fall = clamp(1.0 - d / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
-    light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
-  }
-  rgb = rgb * light + uEmission;
+  rgb = rgb * (gl_FrontFacing ? vLightFront : vLightBack) + uEmission;
 #endif
-  if (uFogMode != 0) {
-    float d = length(vWorldPos - uCameraPos);
-    float keep = 1.0;
-    if (uFogMode == 1) keep = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-    else if (uFogMode == 2) keep = exp(-uFogParams.x * d);
-    else keep = exp(-(uFogParams.x * d) * (uFogParams.x * d));
-    rgb = mix(uFogColor, rgb, clamp(keep, 0.0, 1.0));
-  }
-  fragColor = vec4(rgb, albedo.a);
+  fragColor = vec4(mix(uFogColor, rgb, vFogKeep), albedo.a);
 }
 )";
 }

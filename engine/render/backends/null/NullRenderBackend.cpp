@@ -24,7 +24,7 @@ void NullRenderBackend::drawPass(const RenderPass& pass) {
   for (const RenderPass::Instanced& i : pass.instanced) rec.instances += static_cast<int>(i.matrices.size());
   current_.cameras.push_back(std::move(rec));
 
-  if (!pass.target) return;
+  if (!pass.target || !pass.target->readback) return;
   RenderTexture& rt = *pass.target;
   const std::size_t count = static_cast<std::size_t>(rt.width()) * static_cast<std::size_t>(rt.height());
   switch (pass.clearFlags) {

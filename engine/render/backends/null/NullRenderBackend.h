@@ -1,8 +1,9 @@
 #pragma once
-// The headless backend: draws nothing and records, per frame, what each camera was given after
-// culling, for tests and headless runs. A camera with a target texture fills the texture's pixels
-// with its clear colour (the sky's horizon colour for a skybox clear), so code reading a render
-// texture back gets a defined picture.
+// The headless backend: draws nothing and, while it records (tests switch it on), records per frame
+// what each camera was given after culling. Not recording, it asks for no frames at all, so a
+// headless game spends nothing on drawing. It does no per-pixel work: only a target texture marked
+// for read-back gets pixels, filled with its camera's clear colour (the sky's horizon colour for a
+// skybox clear), so code reading a render texture back gets a defined picture.
 
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class NullRenderBackend : public RenderBackend {
   };
 
   const char* name() const override { return "null"; }
+  bool wantsFrames() const override { return recording_; }
+  // Off at construction.
+  void setRecording(bool recording) { recording_ = recording; }
+  bool recording() const { return recording_; }
   void beginFrame(int screenWidth, int screenHeight) override;
   void drawPass(const RenderPass& pass) override;
   void drawUi(const std::vector<UiDrawBatch>& batches) override;
@@ -45,6 +50,7 @@ class NullRenderBackend : public RenderBackend {
   FrameRecord current_;
   FrameRecord last_;
   long frames_ = 0;
+  bool recording_ = false;
 };
 
 }  // namespace eng
