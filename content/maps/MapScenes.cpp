@@ -423,6 +423,12 @@ void registerMapScenes(eng::Engine& engine) {
   for (SCENES scene : kMaps) {
     engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
+  // Once a map is live (its cameras hold their targets) and before its first frame, the driver makes
+  // ready the states its draws will use.
+  engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
+    for (SCENES map : kMaps)
+      if (scene.name() == eng::text::enumName(map)) eng::prepareDrawStates(scene);
+  });
   for (SCENES scene : kMaps) {
     if (scene == SCENES::SCENE_MAP_TEST) continue;
     const std::string map = eng::text::enumName(scene);
