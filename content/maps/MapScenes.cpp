@@ -260,6 +260,8 @@ void addHudCamera(eng::Scene& scene, eng::GameObject* hud) {
   camera.farClipPlane = kCameraFarPlane;
   camera.depth = kHudCameraDepth;
   camera.cullingMask = ~(1u << kJoystickLayer);
+  // The small picture moves smoothly enough at half the frame rate, for half its drawing.
+  camera.drawEveryFrames = 2;
   camera.setEnabled(false);
   go.addComponent<VXHudCamera>();
   picture->camera = camera;
