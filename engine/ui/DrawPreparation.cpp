@@ -41,7 +41,8 @@ std::vector<RenderPass> preparationPasses(const Scene& scene) {
   std::vector<Camera*> cameras;
   std::vector<Renderer*> renderers;
   for (const GameObject* root : scene.rootGameObjects()) {
-    for (Camera* camera : root->getComponentsInChildren<Camera>(true)) cameras.push_back(camera);
+    for (Camera* camera : root->getComponentsInChildren<Camera>())
+      if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     for (Renderer* renderer : root->getComponentsInChildren<Renderer>(true)) renderers.push_back(renderer);
   }
   std::vector<RenderPass> passes;

@@ -16,9 +16,10 @@ class Scene;
 // in the scene, inactive objects included, each once; returns how many it handed the backend.
 std::size_t prepareForDrawing(const Scene& scene);
 
-// One pass per camera of the scene, inactive ones included, into the camera's target with its
-// clearing and multisampling, holding one renderer of each material the camera would see (inactive
-// renderers included); the passes' viewports are left empty.
+// One pass per camera of the scene that would draw now (active and enabled: a camera off until later
+// may not have its target yet), into the camera's target with its clearing and multisampling,
+// holding one renderer of each material the camera would see (inactive renderers included); the
+// passes' viewports are left empty.
 std::vector<RenderPass> preparationPasses(const Scene& scene);
 
 // Hands the backend those passes and the overlay textures of the scene's UI graphics, so that the

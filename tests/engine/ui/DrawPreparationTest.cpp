@@ -109,7 +109,8 @@ TEST_F(DrawPreparationTest, EachCameraGetsOneDrawPerMaterialItSeesIntoItsOwnTarg
   auto& picture = eng::GameObject::create("Picture").addComponent<eng::Camera>();
   picture.targetTexture = std::make_shared<eng::RenderTexture>(64, 32, 24, 2);
   picture.cullingMask = 1u;
-  picture.gameObject().setActive(false);
+  // Off until later, it may not have its target yet.
+  eng::GameObject::create("Later").addComponent<eng::Camera>().setEnabled(false);
   eng::RawImage& image = makeCanvas().gameObject().addChild("Shown").addComponent<eng::RawImage>();
   image.setTexture(picture.targetTexture);
 
