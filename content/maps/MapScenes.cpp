@@ -260,6 +260,8 @@ void addHudCamera(eng::Scene& scene, eng::GameObject* hud) {
   camera.farClipPlane = kCameraFarPlane;
   camera.depth = kHudCameraDepth;
   camera.cullingMask = ~(1u << kJoystickLayer);
+  // The small picture moves smoothly enough at half the frame rate, for half its drawing.
+  camera.drawEveryFrames = 2;
   camera.setEnabled(false);
   go.addComponent<VXHudCamera>();
   picture->camera = camera;
@@ -423,6 +425,12 @@ void registerMapScenes(eng::Engine& engine) {
   for (SCENES scene : kMaps) {
     engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
+  // Once a map is live (its cameras hold their targets) and before its first frame, the driver makes
+  // ready the states its draws will use.
+  engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
+    for (SCENES map : kMaps)
+      if (scene.name() == eng::text::enumName(map)) eng::prepareDrawStates(scene);
+  });
   for (SCENES scene : kMaps) {
     if (scene == SCENES::SCENE_MAP_TEST) continue;
     const std::string map = eng::text::enumName(scene);

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/Guarded.h"
@@ -25,11 +28,25 @@ std::string sdlError() {
 
 }  // namespace
 
+int Window::softwareRasterThreads(int width, int height, int hardwareThreads) {
+  constexpr long long kPixelsPerThread = 51200;
+  const long long pixels = static_cast<long long>(std::max(width, 1)) * std::max(height, 1);
+  const long long wanted = (pixels + kPixelsPerThread - 1) / kPixelsPerThread;
+  const int most = std::max(hardwareThreads, 2);
+  return static_cast<int>(std::clamp<long long>(wanted, 2, most));
+}
+
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<Window> {
     if (error) *error = why;
     return nullptr;
   };
+  // Read by the driver when the first context is made, so set before that.
+  if (!std::getenv("LP_NUM_THREADS")) {
+    const int threads = softwareRasterThreads(settings.width, settings.height,
+                                              static_cast<int>(std::thread::hardware_concurrency()));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  }
   // The engine installs its own SIGINT/SIGTERM handlers; SDL must not replace them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0) return fail("no display available (" + sdlError() + ")");

@@ -34,6 +34,12 @@ class Window {
   // Null, with the reason in `error`, when there is no display (SDL video cannot start), the window
   // cannot be made, or no OpenGL 3.3 core context is available.
   static std::unique_ptr<Window> open(const WindowSettings& settings, std::string* error = nullptr);
+  // The rasterizer threads a software OpenGL driver (Mesa's llvmpipe) gets for a window of this size
+  // on a machine with this many hardware threads: one per 51,200 pixels (about a dozen of its 64 x 64
+  // tiles), at least two and at most the machine's. With more, waking and waiting on threads that
+  // find no tile to draw costs more processor time than they save. `open` hands it to the driver
+  // through LP_NUM_THREADS unless that is set already; hardware drivers ignore it.
+  static int softwareRasterThreads(int width, int height, int hardwareThreads);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

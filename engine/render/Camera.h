@@ -53,6 +53,11 @@ class Camera : public Component {
   // frames whose picture (see PassPicture.h) differs from the one it drew last into this texture;
   // otherwise the texture keeps the last image and costs nothing.
   bool drawOnlyWhenChanged = false;
+  // For a camera drawing into a target texture: it draws in one frame of every this many (by frame
+  // count), and in between the texture keeps its last picture; a texture that does not hold this
+  // camera's latest picture (new, resized, drawn by another camera, or a new backend) is drawn at
+  // once. 1 draws every frame.
+  int drawEveryFrames = 1;
 
   // The first enabled camera (in creation order) whose object is tagged "MainCamera"; null if none.
   static Camera* main();
@@ -88,6 +93,8 @@ class Camera : public Component {
   friend class RenderSystem;
   std::string drawnPicture_;          // the picture drawn last, when drawOnlyWhenChanged
   std::weak_ptr<void> drawnTarget_;   // the life of the texture it was drawn into
+  std::uint64_t drawnVersion_ = 0;    // its target's version after this camera drew into it last
+  std::uint64_t drawnGeneration_ = 0; // the render system's backend generation at that draw
 };
 
 }  // namespace eng

@@ -41,6 +41,12 @@ class RenderBackend {
   // has this done for the scene it brings in); nothing where there is no device.
   virtual void prepare(const Texture& texture) { (void)texture; }
   virtual void prepare(const Mesh& mesh) { (void)mesh; }
+  // Readies what drawing the pass's renderers into its target, or the overlay with these textures,
+  // will take on the device (a software driver builds a shader variant for each new combination of
+  // program, state, texture kind and target at its first draw), so that the scene's first frame does
+  // not pay for it. Draws no pixel. Nothing where there is no device.
+  virtual void prepare(const RenderPass& pass) { (void)pass; }
+  virtual void prepareUi(const std::vector<const Texture*>& textures) { (void)textures; }
   // Lets go of the current Dear ImGui context (its renderer data lives inside it); the next ImGui draw
   // attaches again.
   virtual void releaseImGui() {}

@@ -306,7 +306,11 @@ void RenderSystem::drawFrame() {
   for (const RenderPass& pass : passes) {
     if (!pictureChanged(pass)) continue;
     backend_->drawPass(pass);
-    if (pass.target) pass.target->markRendered();
+    if (pass.target) {
+      pass.target->markRendered();
+      pass.camera->drawnVersion_ = pass.target->version();
+      pass.camera->drawnGeneration_ = backendGeneration_;
+    }
   }
   drawOverlay();
   backend_->endFrame();
@@ -314,6 +318,9 @@ void RenderSystem::drawFrame() {
 
 bool RenderSystem::pictureChanged(const RenderPass& pass) {
   Camera& cam = *pass.camera;
+  if (pass.target && cam.drawEveryFrames > 1 && Time::frameCount() % cam.drawEveryFrames != 0 &&
+      cam.drawnVersion_ == pass.target->version() && cam.drawnGeneration_ == backendGeneration_)
+    return false;
   if (!cam.drawOnlyWhenChanged || !pass.target) return true;
   std::string picture = passPicture(pass, Time::frameCount());
   // A new backend holds none of the pictures drawn before it.

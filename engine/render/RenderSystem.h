@@ -8,7 +8,8 @@
 //      renderers and instanced draws it sees: enabled, object active, layer in the culling mask,
 //      chosen by its LOD group, bounds centre within the layer's cull distance, bounds in the view;
 //   3. hands each camera's pass to the backend (not a camera's that draws only when its picture
-//      changes and whose picture has not), then the overlay providers' output;
+//      changes and whose picture has not, nor one's that draws every few frames in the frames
+//      between), then the overlay providers' output;
 //   4. drops the instanced draws queued for this frame.
 // Steps 2 and 3 are skipped while the backend draws nothing and nobody looks at what it is handed
 // (the null backend unless it records), so a headless game builds no draw lists at all.
@@ -86,7 +87,8 @@ class RenderSystem : public EngineSystem {
 
   void advanceAnimated();
   void markVisible(const std::vector<RenderPass>& passes);
-  // False for a pass of a camera that draws only when its picture changes and whose picture has not.
+  // False for a pass of a camera that draws only when its picture changes and whose picture has not,
+  // and for one that draws every few frames in a frame between (its texture holding its picture).
   bool pictureChanged(const RenderPass& pass);
   void drawFrame();
   void drawOverlay();

@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +35,55 @@ std::size_t prepareForDrawing(const Scene& scene) {
     for (const Graphic* graphic : root->getComponentsInChildren<Graphic>(true)) texture(graphic->mainTexture());
   }
   return handed.size();
+}
+
+std::vector<RenderPass> preparationPasses(const Scene& scene) {
+  std::vector<Camera*> cameras;
+  std::vector<Renderer*> renderers;
+  for (const GameObject* root : scene.rootGameObjects()) {
+    for (Camera* camera : root->getComponentsInChildren<Camera>())
+      if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    for (Renderer* renderer : root->getComponentsInChildren<Renderer>(true)) renderers.push_back(renderer);
+  }
+  std::vector<RenderPass> passes;
+  for (Camera* camera : cameras) {
+    RenderPass pass;
+    pass.camera = camera;
+    pass.target = camera->targetTexture.get();
+    pass.samples = pass.target && camera->allowMSAA ? pass.target->antiAliasing() : 1;
+    pass.clearFlags = camera->clearFlags;
+    pass.view = camera->worldToCameraMatrix();
+    pass.projection = camera->projectionMatrix();
+    pass.position = camera->transform().position();
+    pass.farClipPlane = camera->farClipPlane;
+    // One renderer per material is enough: the state of a draw follows from its material alone.
+    std::unordered_set<const Material*> seen;
+    for (Renderer* renderer : renderers) {
+      if ((camera->cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+      bool fresh = false;
+      for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
+        if (material && seen.insert(material.get()).second) fresh = true;
+      if (fresh) pass.renderers.push_back(renderer);
+    }
+    passes.push_back(std::move(pass));
+  }
+  return passes;
+}
+
+std::size_t prepareDrawStates(const Scene& scene) {
+  RenderBackend& backend = RenderSystem::current().backend();
+  if (!backend.wantsFrames()) return 0;
+  const std::vector<RenderPass> passes = preparationPasses(scene);
+  for (const RenderPass& pass : passes) backend.prepare(pass);
+  // The overlay's draws differ by the kind of texture they show (render textures among them).
+  std::vector<const Texture*> textures{nullptr};
+  std::unordered_set<const Texture*> seen{nullptr};
+  for (const GameObject* root : scene.rootGameObjects())
+    for (const Graphic* graphic : root->getComponentsInChildren<Graphic>(true))
+      if (const std::shared_ptr<Texture>& t = graphic->mainTexture(); t && seen.insert(t.get()).second)
+        textures.push_back(t.get());
+  backend.prepareUi(textures);
+  return passes.size();
 }
 
 }  // namespace eng

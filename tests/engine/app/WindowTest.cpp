@@ -344,3 +344,16 @@ TEST_F(WindowTest, ScreenFollowsTheWindowAndFullscreenToggles) {
 }
 
 }  // namespace
+
+// A software driver gets about one rasterizer thread per dozen of its tiles, within what the machine
+// has; no display is needed.
+TEST(WindowRasterThreadsTest, OnePerFiftyThousandPixelsWithinTheMachine) {
+  struct Case {
+    int width, height, hardwareThreads, threads;
+  };
+  for (const Case& c : {Case{640, 480, 15, 6}, Case{1280, 720, 15, 15}, Case{1280, 720, 32, 18},
+                        Case{320, 240, 15, 2}, Case{640, 480, 4, 4}, Case{640, 480, 0, 2}, Case{0, 0, 15, 2},
+                        Case{3840, 2160, 64, 64}})
+    EXPECT_EQ(eng::Window::softwareRasterThreads(c.width, c.height, c.hardwareThreads), c.threads)
+        << c.width << "x" << c.height << " on " << c.hardwareThreads;
+}

@@ -303,6 +303,63 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A camera drawing every third frame into its texture: after its first draw it skips two frames and
+// draws the third, unless its texture stops holding its picture between two draws (the change made
+// right after a draw), which has it draw in the very next frame.
+struct IntervalCase {
+  const char* name;
+  std::function<void(Camera& cam, Camera& other)> change;
+  bool drawsNext;
+};
+
+class DrawIntervalTest : public RenderSystemTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(DrawIntervalTest, DrawsEveryFewFramesUnlessItsTextureLostThePicture) {
+  cube("Seen", {0, 0, 5});
+  Camera& cam = camera("Picture");
+  cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+  cam.drawEveryFrames = 3;
+  Camera& other = camera("Other");
+  other.setEnabled(false);
+  auto drew = [&] {
+    for (const auto& c : frame().cameras)
+      if (c.camera == "Picture") return true;
+    return false;
+  };
+  ASSERT_TRUE(drew());  // the new texture holds no picture yet
+  int wait = 1;
+  while (!drew() && wait < 3) ++wait;
+  ASSERT_LE(wait, 3);
+  for (bool expected : {false, false, true, false, false, true}) EXPECT_EQ(drew(), expected);
+  GetParam().change(cam, other);
+  EXPECT_EQ(drew(), GetParam().drawsNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawIntervalTest,
+    ::testing::Values(IntervalCase{"Nothing", [](Camera&, Camera&) {}, false},
+                      IntervalCase{"TextureResized", [](Camera& cam, Camera&) { cam.targetTexture->resize(32, 32); },
+                                   true},
+                      IntervalCase{"NewTexture",
+                                   [](Camera& cam, Camera&) {
+                                     cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 64);
+                                   },
+                                   true},
+                      IntervalCase{"AnotherCameraDrewIntoIt",
+                                   [](Camera& cam, Camera& other) {
+                                     other.targetTexture = cam.targetTexture;
+                                     other.depth = -1;  // draws before it
+                                     other.setEnabled(true);
+                                   },
+                                   true},
+                      IntervalCase{"NewBackend",
+                                   [](Camera&, Camera&) {
+                                     eng::RenderSystem::current().setBackend(nullptr);
+                                     eng::RenderSystem::current().nullBackend()->setRecording(true);
+                                   },
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Live particles move on their own: a camera that sees them draws every frame.
 TEST_F(RenderSystemTest, CameraSeeingParticlesDrawsEveryFrame) {
   GameObject& smoke = GameObject::create("Smoke");

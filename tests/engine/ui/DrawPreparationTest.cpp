@@ -1,5 +1,6 @@
 // What a scene will draw is handed to the backend ahead of its first frame: each mesh and texture
-// once, hidden objects and UI pictures included.
+// once, hidden objects and UI pictures included; and per camera one draw of each material it sees,
+// into its own target, so that the driver's states are ready too.
 
 #include "engine/ui/DrawPreparation.h"
 
@@ -9,12 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/null/NullRenderBackend.h"
 #include "engine/scene/SceneManager.h"
@@ -27,8 +30,15 @@ namespace {
 class PreparingBackend : public eng::NullRenderBackend {
  public:
   explicit PreparingBackend(std::map<const void*, int>& prepared) : prepared_(prepared) {}
+  using eng::NullRenderBackend::prepare;
   void prepare(const eng::Texture& texture) override { ++prepared_[&texture]; }
   void prepare(const eng::Mesh& mesh) override { ++prepared_[&mesh]; }
+  bool wantsFrames() const override { return true; }
+  void prepare(const eng::RenderPass& pass) override { passes.push_back(pass.camera); }
+  void prepareUi(const std::vector<const eng::Texture*>& textures) override { uiTextures = textures; }
+
+  std::vector<const eng::Camera*> passes;
+  std::vector<const eng::Texture*> uiTextures;
 
  private:
   std::map<const void*, int>& prepared_;
@@ -36,7 +46,11 @@ class PreparingBackend : public eng::NullRenderBackend {
 
 class DrawPreparationTest : public balsa::test::UiFixture {
  protected:
-  DrawPreparationTest() { eng::RenderSystem::current().setBackend(std::make_unique<PreparingBackend>(prepared)); }
+  DrawPreparationTest() {
+    auto owned = std::make_unique<PreparingBackend>(prepared);
+    backend = owned.get();
+    eng::RenderSystem::current().setBackend(std::move(owned));
+  }
 
   static std::shared_ptr<eng::Texture2D> texture() {
     auto t = std::make_shared<eng::Texture2D>(2, 2);
@@ -45,6 +59,7 @@ class DrawPreparationTest : public balsa::test::UiFixture {
   }
 
   std::map<const void*, int> prepared;
+  PreparingBackend* backend = nullptr;
 };
 
 TEST_F(DrawPreparationTest, EachMeshAndTextureOfTheSceneIsHandedOnce) {
@@ -64,6 +79,65 @@ TEST_F(DrawPreparationTest, EachMeshAndTextureOfTheSceneIsHandedOnce) {
 
   EXPECT_EQ(eng::prepareForDrawing(eng::scenes().activeScene()), 3u);
   EXPECT_EQ(prepared, (std::map<const void*, int>{{cube.get(), 1}, {paint.get(), 1}, {picture.get(), 1}}));
+}
+
+TEST_F(DrawPreparationTest, EachCameraGetsOneDrawPerMaterialItSeesIntoItsOwnTarget) {
+  const std::shared_ptr<eng::Mesh> cube = eng::Primitives::cube(1);
+  auto shared = std::make_shared<eng::Material>(), other = std::make_shared<eng::Material>();
+  auto hidden = std::make_shared<eng::Material>(), sky = std::make_shared<eng::Material>();
+  struct Placed {
+    const char* name;
+    std::shared_ptr<eng::Material> material;
+    int layer;
+    bool active;
+  };
+  // Two renderers share a material; a hidden one still counts; layer 9 only the screen camera sees.
+  const Placed placed[] = {{"A", shared, 0, true},  {"B", shared, 0, true},
+                           {"C", other, 0, true},   {"D", hidden, 0, false},
+                           {"E", sky, 9, true}};
+  std::map<std::string, eng::Renderer*> renderers;
+  for (const Placed& p : placed) {
+    eng::GameObject& go = eng::GameObject::create(p.name);
+    go.setLayer(p.layer);
+    go.addComponent<eng::MeshFilter>().setMesh(cube);
+    auto& r = go.addComponent<eng::MeshRenderer>();
+    r.setSharedMaterial(p.material);
+    renderers[p.name] = &r;
+    go.setActive(p.active);
+  }
+  auto& screen = eng::GameObject::create("Screen").addComponent<eng::Camera>();
+  auto& picture = eng::GameObject::create("Picture").addComponent<eng::Camera>();
+  picture.targetTexture = std::make_shared<eng::RenderTexture>(64, 32, 24, 2);
+  picture.cullingMask = 1u;
+  // Off until later, it may not have its target yet.
+  eng::GameObject::create("Later").addComponent<eng::Camera>().setEnabled(false);
+  eng::RawImage& image = makeCanvas().gameObject().addChild("Shown").addComponent<eng::RawImage>();
+  image.setTexture(picture.targetTexture);
+
+  const std::vector<eng::RenderPass> passes = eng::preparationPasses(eng::scenes().activeScene());
+  ASSERT_EQ(passes.size(), 2u);
+  std::map<const eng::Camera*, const eng::RenderPass*> byCamera;
+  for (const eng::RenderPass& pass : passes) byCamera[pass.camera] = &pass;
+  ASSERT_TRUE(byCamera.contains(&screen) && byCamera.contains(&picture));
+  EXPECT_EQ(byCamera[&screen]->target, nullptr);
+  EXPECT_EQ(byCamera[&screen]->samples, 1);
+  EXPECT_EQ(byCamera[&screen]->renderers,
+            (std::vector<eng::Renderer*>{renderers["A"], renderers["C"], renderers["D"], renderers["E"]}));
+  EXPECT_EQ(byCamera[&picture]->target, picture.targetTexture.get());
+  EXPECT_EQ(byCamera[&picture]->samples, 2);
+  EXPECT_EQ(byCamera[&picture]->renderers,
+            (std::vector<eng::Renderer*>{renderers["A"], renderers["C"], renderers["D"]}));
+
+  EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene()), 2u);
+  EXPECT_EQ(backend->passes.size(), 2u);
+  // The overlay's plain colour, and the picture its image shows.
+  EXPECT_EQ(backend->uiTextures, (std::vector<const eng::Texture*>{nullptr, picture.targetTexture.get()}));
+}
+
+TEST_F(DrawPreparationTest, NothingIsDrawnAheadWhenTheBackendDrawsNoFrames) {
+  eng::RenderSystem::current().setBackend(nullptr);
+  eng::GameObject::create("Screen").addComponent<eng::Camera>();
+  EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene()), 0u);
 }
 
 }  // namespace

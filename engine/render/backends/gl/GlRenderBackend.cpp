@@ -161,6 +161,53 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
   if (ready_ && !shutDown_) meshFor(mesh);
 }
 
+// Every draw of the pass with the state it will have, into its target, behind an empty scissor box:
+// the driver builds its variants for them and no pixel changes.
+void GlRenderBackend::prepare(const RenderPass& pass) {
+  if (!ready_ || shutDown_) return;
+  if (pass.target) {
+    GlRenderTarget& target = textures_.target(*pass.target);
+    if (!target.ensure(*pass.target, pass.samples)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, 1, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glFrontFace(GL_CW);
+  std::vector<DrawItem> items;
+  collect(pass, items);
+  for (const DrawItem& item : items)
+    if (!item.particles) drawItem(item, pass);
+  if (pass.clearFlags == CameraClearFlags::Skybox) drawSky(pass);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindVertexArray(0);
+}
+
+// One overlay triangle per texture, behind an empty scissor box, in the overlay's state.
+void GlRenderBackend::prepareUi(const std::vector<const Texture*>& textures) {
+  if (!ready_ || shutDown_ || textures.empty()) return;
+  std::vector<UiDrawBatch> batches(textures.size());
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    batches[i].texture = textures[i];
+    batches[i].vertices.resize(3);
+    batches[i].hasClip = true;
+  }
+  const int width = screenWidth_, height = screenHeight_;
+  screenWidth_ = std::max(width, 1);
+  screenHeight_ = std::max(height, 1);
+  preparing_ = true;
+  drawUi(batches);
+  preparing_ = false;
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
 GlMesh* GlRenderBackend::meshFor(const Mesh& mesh) {
   MeshEntry& e = meshes_[&mesh];
   if (!e.mesh || e.life.expired()) {
@@ -565,7 +612,7 @@ void GlRenderBackend::drawUi(const std::vector<UiDrawBatch>& batches) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  beginCount("overlay");
+  if (!preparing_) beginCount("overlay");
   ui_.use();
   ui_.set("uScreenSize", static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
   ui_.set("uMainTex", 0);
@@ -576,7 +623,7 @@ void GlRenderBackend::drawUi(const std::vector<UiDrawBatch>& batches) {
     if (batch.vertices.empty()) continue;
     if (batch.hasClip) {
       const PixelBox box = pixels(batch.clip);
-      if (box.w <= 0 || box.h <= 0) continue;
+      if ((box.w <= 0 || box.h <= 0) && !preparing_) continue;
       glEnable(GL_SCISSOR_TEST);
       glScissor(box.x, box.y, box.w, box.h);
     } else {
@@ -590,7 +637,7 @@ void GlRenderBackend::drawUi(const std::vector<UiDrawBatch>& batches) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
     ++drawCalls_;
   }
-  endCount();
+  if (!preparing_) endCount();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

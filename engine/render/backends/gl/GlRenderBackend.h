@@ -47,6 +47,8 @@ class GlRenderBackend : public RenderBackend {
   bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
   void prepare(const Texture& texture) override;
   void prepare(const Mesh& mesh) override;
+  void prepare(const RenderPass& pass) override;
+  void prepareUi(const std::vector<const Texture*>& textures) override;
   void releaseImGui() override { imgui_.release(); }
   void shutdown() override;
 
@@ -108,6 +110,7 @@ class GlRenderBackend : public RenderBackend {
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::unordered_map<const SkinnedMeshRenderer*, MeshEntry> skinned_;
   GlImGuiRenderer imgui_;
+  bool preparing_ = false;  // drawing nothing visible, to ready the driver's states
   bool counting_ = false;
   std::vector<GLuint> queries_;  // one per count of the present frame, reused
   std::vector<FragmentCount> counts_;
