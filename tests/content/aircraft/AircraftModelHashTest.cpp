@@ -37,6 +37,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "tests/content/aircraft/FleetEngine.h"
 
 namespace {
 
@@ -295,13 +296,8 @@ TEST(AircraftModelHashTest, TheListNamesEveryAircraftOfTheTableOnce) {
 class AircraftModelHashFamilyTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AircraftModelHashFamilyTest, EveryModelOfTheFamilyIsTheOneCommitted) {
-  eng::EngineConfig config;
-  config.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-  eng::Engine engine(config);
-  eng::AudioSystem::Options audio;
-  audio.backend = eng::AudioSystem::Backend::Null;
-  eng::AudioSystem::install(engine, audio);
-  ASSERT_TRUE(content::registerAircraftContent(engine));
+  balsa::test::FleetEngine fleet;
+  ASSERT_GT(fleet.registered, 0);
   int compared = 0;
   for (const AircraftRecord& s : table()) {
     if (s.family != GetParam()) continue;

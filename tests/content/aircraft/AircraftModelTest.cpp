@@ -37,6 +37,7 @@
 #include "game/menu/VXInApps.h"
 #include "game/shell/VXAirplanePropellerInterface.h"
 #include "game/shell/VXJetBurstInterface.h"
+#include "tests/content/aircraft/FleetEngine.h"
 
 namespace {
 
@@ -240,13 +241,8 @@ void expectItRestsOnItsGear(const AircraftRecord& s, GameObject& root, VXAeromod
 class AircraftModelTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AircraftModelTest, EveryModelOfTheFamilyCarriesWhatTheGameReads) {
-  eng::EngineConfig config;
-  config.streamingAssetsDir = BALSA_SOURCE_DATA_DIR;
-  eng::Engine engine(config);
-  eng::AudioSystem::Options audio;
-  audio.backend = eng::AudioSystem::Backend::Null;
-  eng::AudioSystem::install(engine, audio);
-  ASSERT_TRUE(content::registerAircraftContent(engine));
+  balsa::test::FleetEngine fleet;
+  ASSERT_GT(fleet.registered, 0);
   int built = 0;
   for (const AircraftRecord& s : table()) {
     if (s.family != GetParam()) continue;
