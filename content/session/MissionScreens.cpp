@@ -27,7 +27,9 @@ constexpr Color kFailedStripe{0.72f, 0.12f, 0.1f, 0.92f};
 constexpr Color kCompleteStripe{0.1f, 0.55f, 0.25f, 0.92f};
 constexpr Color kScreenPanel{0.06f, 0.09f, 0.13f, 0.9f};
 constexpr Vector2 kStripeSize{0, 200};  // full width
-constexpr Vector2 kPanelSize{900, 300};
+constexpr Vector2 kPanelSize{900, 220};
+// Below the HUD's retry button, which stays on screen after a crash (it spans 15 to 125 under the middle).
+constexpr float kPanelY = -260;
 
 struct EndScreenParts {
   eng::CanvasGroup* stripe;
@@ -44,7 +46,7 @@ EndScreenParts endScreen(eng::GameObject& root, const Color& stripeColor, const 
   image(span(stripeRt, "Band", {0, 0}, {1, 1}, {0, -40}, {0, 0}), stripeColor);
   label(stretch(stripeRt, "Title"), title, 96, kText).setFontStyle(eng::Text::FontStyle::Bold);
   stripe.setAlpha(0);
-  eng::RectTransform& panel = span(canvas, "PainelBonus", {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelSize, {0, -200});
+  eng::RectTransform& panel = span(canvas, "PainelBonus", {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelSize, {0, kPanelY});
   auto& bonus = panel.gameObject().addComponent<eng::CanvasGroup>();
   image(panel, kScreenPanel);
   bonus.setAlpha(0);

@@ -1,5 +1,6 @@
 // The flight HUD as a map scene places it, at the screen sizes players have: with each mission panel
-// up in turn, a chat line showing, the countdown and the retry button up, no two panels meet.
+// up in turn, a chat line showing, the countdown and the retry button up, and the failure screen over the retry button, no two
+// panels meet.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,12 @@ TEST_P(HudLayoutTest, NoTwoPanelsMeet) {
     expectNoOverlap((*panel)->name() + " up, a chat line, the countdown and the retry button");
     (*panel)->setActive(false);
   }
+
+  // After a crash the chat goes and the retry button stays under the failure screen.
+  chat->gameObject().setActive(false);
+  ASSERT_NE(VX_STATICS::instantiateAtZero(content::kMissionFailedCanvas), nullptr);
+  frames(2);
+  expectNoOverlap("the failure screen over the retry button");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 // The panels a player sees on the flight HUD, by name with their screen rectangles: the camera
 // overlay's button, label, tip, readouts and pilot picture, the minimap, the pause button, the mission
 // panel that is up, the aircraft buttons, the maneuver banner, the retry button, the two stick images,
-// the desktop stick pads, the chat box and the countdown clock. Only what is shown counts; tests
+// the desktop stick pads, the chat box, the countdown clock and an end screen's panel. Only what is shown counts; tests
 // check that no two of them meet.
 
 #include <string>
@@ -54,6 +54,8 @@ inline std::vector<HudPanel> shownHudPanels() {
     add(content::kChatBox, chat->transform().find(content::kChatBox));
   for (eng::GameObject* root : {eng::GameObject::find("CANVAS_MISSION_TIMER(Clone)"), eng::GameObject::find("TimeTrial")})
     if (root) add(root->name(), root->transform().find("Clock"));
+  for (const char* screen : {"CANVAS_MISSION_FAILED(Clone)", "CANVAS_MISSION_COMPLETE(Clone)"})
+    if (eng::GameObject* root = eng::GameObject::find(screen)) add(root->name(), root->transform().find("PainelBonus"));
   return out;
 }
 
