@@ -220,16 +220,7 @@ void buildWorld(eng::Scene& scene, Screen& s) {
   s.manager->paintSpray = spray.getComponent<sdk::painting::PaintSphere>();
 
   // The screen's clicks.
-  eng::GameObject& clicks = scene.createRoot("VXUISoundManager");
-  VXUISoundManager& sounds = clicks.addComponent<VXUISoundManager>();
-  for (auto [field, clip] : {std::pair{&VXUISoundManager::audioSelectButton, kUISelectSound},
-                             std::pair{&VXUISoundManager::audioApplyCustom, kUIApplySound}}) {
-    eng::AudioSource& click = clicks.addChild(clip).addComponent<eng::AudioSource>();
-    click.setSpatialBlend(0);
-    click.setPlayOnAwake(false);
-    click.setClip(eng::resources().load<eng::AudioClip>(clip));
-    sounds.*field = &click;
-  }
+  addUISounds(scene.createRoot("VXUISoundManager"));
 }
 
 void buildCanvas(eng::Scene& scene, Screen& s) {

@@ -204,16 +204,7 @@ void addEnvironment(eng::Scene& scene, const MapDescription& map, const MapTerra
   player.audioSource = &source;
   player.clips = map.music;
 
-  eng::GameObject& clicks = environment.addChild("VXUISoundManager");
-  VXUISoundManager& sounds = clicks.addComponent<VXUISoundManager>();
-  for (auto [field, clip] : {std::pair{&VXUISoundManager::audioSelectButton, kUISelectSound},
-                             std::pair{&VXUISoundManager::audioApplyCustom, kUIApplySound}}) {
-    eng::AudioSource& click = clicks.addChild(clip).addComponent<eng::AudioSource>();
-    click.setSpatialBlend(0);
-    click.setPlayOnAwake(false);
-    click.setClip(eng::resources().load<eng::AudioClip>(clip));
-    sounds.*field = &click;
-  }
+  addUISounds(environment.addChild("VXUISoundManager"));
 }
 
 void addFrameRateReadout(eng::Scene& scene) {

@@ -6,10 +6,15 @@
 #include <complex>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/session/VXUISoundManager.h"
 
 namespace content {
 namespace {
@@ -73,6 +78,19 @@ void registerMapSounds(eng::Resources& resources) {
   });
   resources.addPreparable<eng::AudioClip>(kUISelectSound, [] { return click(kUISelectSound, 1320, 0.08); });
   resources.addPreparable<eng::AudioClip>(kUIApplySound, [] { return click(kUIApplySound, 880, 0.18); });
+}
+
+VXUISoundManager& addUISounds(eng::GameObject& holder) {
+  VXUISoundManager& sounds = holder.addComponent<VXUISoundManager>();
+  for (auto [field, clip] : {std::pair{&VXUISoundManager::audioSelectButton, kUISelectSound},
+                             std::pair{&VXUISoundManager::audioApplyCustom, kUIApplySound}}) {
+    eng::AudioSource& click = holder.addChild(clip).addComponent<eng::AudioSource>();
+    click.setSpatialBlend(0);
+    click.setPlayOnAwake(false);
+    click.setClip(eng::resources().load<eng::AudioClip>(clip));
+    sounds.*field = &click;
+  }
+  return sounds;
 }
 
 }  // namespace content

@@ -162,8 +162,7 @@ std::shared_ptr<const eng::Sprite> flagSprite(const FlagDef& def) {
 
 eng::RectTransform& buildFlagPicker(eng::RectTransform& canvas, Vector2 size, Vector2 position) {
   eng::RectTransform& opener = place(canvas, "ButtonFlag", size, position, {1, 0});
-  image(opener, kButton, true);
-  eng::Button& open = opener.gameObject().addComponent<eng::Button>();
+  eng::Button& open = button(opener);
   opener.gameObject().addComponent<HideOnDesktop>();
   eng::Image& chosen = image(place(opener, "Flag", {72, 48}, {50, 0}, {0, 0.5f}), Color::white());
   chosen.setPreserveAspect(true);
@@ -215,9 +214,7 @@ eng::RectTransform& buildFlagPicker(eng::RectTransform& canvas, Vector2 size, Ve
     picker.flagButtons.emplace_back(button);
   }
   eng::RectTransform& close = place(window, "ButtonCloseFlags", {260, 76}, {0, 60}, {0.5f, 0});
-  image(close, kButton, true);
-  label(stretch(close, "Label"), "Close", 30);
-  close.gameObject().addComponent<eng::Button>().onClick.add([ref = eng::Ref(&panel.gameObject())] {
+  textButton(close, "Close", 30).onClick.add([ref = eng::Ref(&panel.gameObject())] {
     if (ref) ref->setActive(false);
   });
   open.onClick.add([ref = eng::Ref(&panel.gameObject())] {
