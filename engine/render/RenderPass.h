@@ -42,4 +42,7 @@ struct RenderPass {
   std::vector<const Light*> pointLights;           // nearest first, at most four
 };
 
+// A pass holding only the camera's own state: where it draws, how it sees and what it clears to.
+RenderPass passOf(Camera& cam);
+
 }  // namespace eng

@@ -97,22 +97,6 @@ bool withinCullDistance(const Camera& cam, int layer, const Vector3& camPos, con
   return limit <= 0.0f || Vector3::distance(camPos, center) <= limit;
 }
 
-// The camera's own state: where it draws, how it sees and what it clears to.
-RenderPass passOf(Camera& cam) {
-  RenderPass pass;
-  pass.camera = &cam;
-  pass.target = cam.targetTexture.get();
-  pass.viewport = cam.pixelRect();
-  pass.view = cam.worldToCameraMatrix();
-  pass.projection = cam.projectionMatrix();
-  pass.position = cam.transform().position();
-  pass.farClipPlane = cam.farClipPlane;
-  pass.clearFlags = cam.clearFlags;
-  pass.background = cam.backgroundColor;
-  pass.samples = pass.target && cam.allowMSAA ? pass.target->antiAliasing() : 1;
-  return pass;
-}
-
 // The renderers of every level a group does not show to this camera.
 std::unordered_set<const Renderer*> hiddenByLod(const std::vector<LODGroup*>& groups, const Camera& cam) {
   std::unordered_set<const Renderer*> hidden;
@@ -172,6 +156,22 @@ std::vector<const Light*> nearestPointLights(std::vector<const Light*> lights, c
 }
 
 }  // namespace
+
+RenderPass passOf(Camera& cam) {
+  RenderPass pass;
+  pass.camera = &cam;
+  pass.target = cam.targetTexture.get();
+  pass.viewport = cam.pixelRect();
+  pass.view = cam.worldToCameraMatrix();
+  pass.projection = cam.projectionMatrix();
+  pass.position = cam.transform().position();
+  pass.farClipPlane = cam.farClipPlane;
+  pass.clearFlags = cam.clearFlags;
+  pass.background = cam.backgroundColor;
+  pass.samples = pass.target && cam.allowMSAA ? pass.target->antiAliasing() : 1;
+  return pass;
+}
+
 
 RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
 

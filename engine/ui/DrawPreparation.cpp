@@ -47,15 +47,7 @@ std::vector<RenderPass> preparationPasses(const Scene& scene) {
   }
   std::vector<RenderPass> passes;
   for (Camera* camera : cameras) {
-    RenderPass pass;
-    pass.camera = camera;
-    pass.target = camera->targetTexture.get();
-    pass.samples = pass.target && camera->allowMSAA ? pass.target->antiAliasing() : 1;
-    pass.clearFlags = camera->clearFlags;
-    pass.view = camera->worldToCameraMatrix();
-    pass.projection = camera->projectionMatrix();
-    pass.position = camera->transform().position();
-    pass.farClipPlane = camera->farClipPlane;
+    RenderPass pass = passOf(*camera);  // its viewport is the backend's own while it readies
     // One renderer per material is enough: the state of a draw follows from its material alone.
     std::unordered_set<const Material*> seen;
     for (Renderer* renderer : renderers) {
