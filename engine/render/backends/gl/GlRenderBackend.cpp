@@ -347,6 +347,7 @@ void GlRenderBackend::bindMaterial(GlProgram& program, const Material& m, const 
   if (!Shader::isLit(m.shaderKind())) return;
   const std::uint32_t mask = renderer ? renderer->renderingLayerMask : 1u;
   program.setRgb("uAmbient", rs.ambientLight * rs.ambientIntensity);
+  program.set("uDoubleSided", m.doubleSided ? 1 : 0);
   const Light* sun = pass.sun && (pass.sun->renderingLayerMask & mask) ? pass.sun : nullptr;
   program.set("uSunDirection", sun ? sun->transform().forward() : Vector3::down());
   program.setRgb("uSunColor", sun ? sun->color * sun->intensity : Color::black());

@@ -31,6 +31,7 @@ uniform vec3 uSunColor;      // colour times intensity; black without a sun
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[4];
 uniform vec3 uPointColor[4];
+uniform int uDoubleSided;  // 0 when back faces are culled and never lit
 out vec3 vLightFront;
 out vec3 vLightBack;
 #endif
@@ -64,7 +65,7 @@ void main() {
   vec3 n = normalMatrix * aNormal;
   n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
   vLightFront = lightFor(n, world.xyz);
-  vLightBack = lightFor(-n, world.xyz);
+  vLightBack = uDoubleSided != 0 ? lightFor(-n, world.xyz) : vLightFront;
 #endif
   float keep = 1.0;
   if (uFogMode != 0) {
