@@ -111,7 +111,6 @@ class GameSession {
 
   // True once the map's load has completed (the scene-loaded event fired).
   bool mapLoaded() const { return mapLoadedAtFrame_ >= 0; }
-  long mapLoadedAtFrame() const { return mapLoadedAtFrame_; }
 
   void frame() { engine_->frame(kFrameSeconds); }
 

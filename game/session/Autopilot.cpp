@@ -282,12 +282,12 @@ bool Autopilot::circledOut(const Measured& m, float dt) {
 // Out of the radio's good reach (far from the pilot, or the signal fading): back toward the pilot
 // until well inside it, whatever the mission wants.
 bool Autopilot::comingHome(const Measured& m, float dt) {
-  const float distance = horizontalDistance(m.position, home());
+  const Vector3 to = home();
+  const float distance = horizontalDistance(m.position, to);
   if (distance > settings.homeRadius || VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH < kWeakSignal) comingHome_ = true;
   if (distance < kHomeShare * settings.homeRadius && VXAeromodeloInterface::RADIO_SIGNAL_STRENGTH >= kWeakSignal)
     comingHome_ = false;
   if (!comingHome_) return false;
-  const Vector3 to = home();
   Demand d;
   d.turnRate = alongRoute(m, planned(m, [&](float r) { return AutopilotRoute::toPoint(pose(m), flat(to), r); }));
   d.pathAngle = pathAngleFor(m, m.ground + settings.cruiseHeight, distance);

@@ -164,9 +164,7 @@ void AdScreen::update() { refresh(); }
 
 void AdScreen::refresh() {
   const std::shared_ptr<FullScreenAd> ad = newestOnScreen();
-  if (eng::GameObject* card = card_.get()) {
-    if (card->activeSelf() != (ad != nullptr)) card->setActive(ad != nullptr);
-  }
+  if (eng::GameObject* card = card_.get()) card->setActive(ad != nullptr);
   if (ad) {
     if (eng::Text* t = kind_.get()) t->setText(kindName(ad->kind()) + " ad");
     if (eng::Text* t = unit_.get()) t->setText("ad unit " + ad->adUnitId());
@@ -181,7 +179,7 @@ void AdScreen::refresh() {
   }
   const std::shared_ptr<BannerView> view = visibleBanner();
   if (eng::RectTransform* strip = banner_.get()) {
-    if (strip->gameObject().activeSelf() != (view != nullptr)) strip->gameObject().setActive(view != nullptr);
+    strip->gameObject().setActive(view != nullptr);
     if (view) {
       const eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();
       const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
