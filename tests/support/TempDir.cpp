@@ -29,4 +29,12 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::vector<std::filesystem::path> corruptCopiesIn(const std::filesystem::path& folder, std::string_view fileName) {
+  const std::string prefix = std::string(fileName) + ".corrupt-";
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+  return found;
+}
+
 }  // namespace balsa::test

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace balsa::test {
 
@@ -24,5 +26,8 @@ class TempDir {
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// The copies of `fileName` in `folder` that were moved aside as damaged ("<fileName>.corrupt-...").
+std::vector<std::filesystem::path> corruptCopiesIn(const std::filesystem::path& folder, std::string_view fileName);
 
 }  // namespace balsa::test

@@ -35,13 +35,7 @@ using eng::Settings;
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-std::vector<fs::path> corruptCopiesIn(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0)
-      found.push_back(entry.path());
-  return found;
-}
+std::vector<fs::path> corruptCopiesIn(const fs::path& folder) { return balsa::test::corruptCopiesIn(folder, "settings.json"); }
 
 class SettingsTest : public ::testing::Test {
  protected:

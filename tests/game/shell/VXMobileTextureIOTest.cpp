@@ -8,6 +8,7 @@
 #include "engine/core/Png.h"
 #include "engine/render/Material.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -146,9 +147,7 @@ TEST_F(TextureIOTest, SaveMovesAFileThatIsNoPictureAside) {
     eng::log::Capture log;
     ASSERT_TRUE(VXMobileTextureIO::SavePng(png(2, 2, 50), "paint"));
     EXPECT_TRUE(log.contains(eng::log::Level::Error, "moved it to"));
-    std::vector<fs::path> aside;
-    for (const auto& e : fs::directory_iterator(engine.config().dataDir))
-      if (e.path().filename().string().rfind("paint.png.corrupt-", 0) == 0) aside.push_back(e.path());
+    const auto aside = balsa::test::corruptCopiesIn(engine.config().dataDir, "paint.png");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(balsa::test::readFile(aside[0]), old);
     const auto saved = VXMobileTextureIO::LoadPngFromPersistent("paint");

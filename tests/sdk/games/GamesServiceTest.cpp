@@ -172,9 +172,7 @@ TEST_F(GamesServiceTest, ADamagedFileIsKeptAsideBeforeTheNextWrite) {
   engine = std::make_unique<eng::Engine>(config(dir));
   signIn();
   ASSERT_TRUE(report(99));
-  std::vector<std::filesystem::path> aside;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-    if (e.path().filename().string().rfind("games_service.json.corrupt-", 0) == 0) aside.push_back(e.path());
+  const auto aside = balsa::test::corruptCopiesIn(dir.path(), "games_service.json");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(balsa::test::readFile(aside[0]), damaged);
   engine.reset();
