@@ -1,5 +1,7 @@
 #include "engine/render/backends/gl/GlProgram.h"
 
+#include <cstring>
+
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -69,6 +71,7 @@ void GlProgram::release() {
   if (id_) glDeleteProgram(id_);
   id_ = 0;
   locations_.clear();
+  values_.clear();
 }
 
 GLint GlProgram::location(const char* name) {
@@ -79,14 +82,57 @@ GLint GlProgram::location(const char* name) {
   return loc;
 }
 
-void GlProgram::set(const char* name, int v) { glUniform1i(location(name), v); }
-void GlProgram::set(const char* name, float v) { glUniform1f(location(name), v); }
-void GlProgram::set(const char* name, float x, float y) { glUniform2f(location(name), x, y); }
-void GlProgram::set(const char* name, const Vector3& v) { glUniform3f(location(name), v.x, v.y, v.z); }
-void GlProgram::set(const char* name, const Vector4& v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
-void GlProgram::set(const char* name, const Color& c) { glUniform4f(location(name), c.r, c.g, c.b, c.a); }
-void GlProgram::setRgb(const char* name, const Color& c) { glUniform3f(location(name), c.r, c.g, c.b); }
-void GlProgram::set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(location(name), 1, GL_FALSE, m.m); }
-void GlProgram::setMatrix3(const char* name, const float* m) { glUniformMatrix3fv(location(name), 1, GL_FALSE, m); }
+bool GlProgram::changes(GLint loc, const void* value, std::size_t bytes) {
+  if (loc < 0) return false;
+  const auto index = static_cast<std::size_t>(loc);
+  if (index >= values_.size()) values_.resize(index + 1);
+  Value& held = values_[index];
+  if (held.bytes == bytes && std::memcmp(held.data, value, bytes) == 0) return false;
+  std::memcpy(held.data, value, bytes);
+  held.bytes = bytes;
+  return true;
+}
+
+void GlProgram::set(const char* name, int v) {
+  const GLint loc = location(name);
+  if (changes(loc, &v, sizeof v)) glUniform1i(loc, v);
+}
+void GlProgram::set(const char* name, float v) {
+  const GLint loc = location(name);
+  if (changes(loc, &v, sizeof v)) glUniform1f(loc, v);
+}
+void GlProgram::set(const char* name, float x, float y) {
+  const GLint loc = location(name);
+  const float v[2] = {x, y};
+  if (changes(loc, v, sizeof v)) glUniform2fv(loc, 1, v);
+}
+void GlProgram::set(const char* name, const Vector3& v) {
+  const GLint loc = location(name);
+  const float f[3] = {v.x, v.y, v.z};
+  if (changes(loc, f, sizeof f)) glUniform3fv(loc, 1, f);
+}
+void GlProgram::set(const char* name, const Vector4& v) {
+  const GLint loc = location(name);
+  const float f[4] = {v.x, v.y, v.z, v.w};
+  if (changes(loc, f, sizeof f)) glUniform4fv(loc, 1, f);
+}
+void GlProgram::set(const char* name, const Color& c) {
+  const GLint loc = location(name);
+  const float f[4] = {c.r, c.g, c.b, c.a};
+  if (changes(loc, f, sizeof f)) glUniform4fv(loc, 1, f);
+}
+void GlProgram::setRgb(const char* name, const Color& c) {
+  const GLint loc = location(name);
+  const float f[3] = {c.r, c.g, c.b};
+  if (changes(loc, f, sizeof f)) glUniform3fv(loc, 1, f);
+}
+void GlProgram::set(const char* name, const Matrix4x4& m) {
+  const GLint loc = location(name);
+  if (changes(loc, m.m, sizeof m.m)) glUniformMatrix4fv(loc, 1, GL_FALSE, m.m);
+}
+void GlProgram::setMatrix3(const char* name, const float* m) {
+  const GLint loc = location(name);
+  if (changes(loc, m, 9 * sizeof(float))) glUniformMatrix3fv(loc, 1, GL_FALSE, m);
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
@@ -39,9 +40,18 @@ class GlProgram {
   void setMatrix3(const char* name, const float* columnMajor3x3);
 
  private:
+  // The last value given to each uniform location of this program, so that a draw sets only the
+  // uniforms that differ from the draw before it (each change makes the driver copy the constants).
+  struct Value {
+    float data[16] = {};
+    std::size_t bytes = 0;
+  };
+  bool changes(GLint location, const void* value, std::size_t bytes);
+
   GLuint id_ = 0;
   std::string name_;
   std::unordered_map<std::string, GLint> locations_;
+  std::vector<Value> values_;
 };
 
 }  // namespace eng
