@@ -14,6 +14,7 @@
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
 #include "content/maps/MeshChunks.h"
+#include "content/maps/TerrainLevels.h"
 #include "content/session/CameraPicture.h"
 #include "content/session/ChatCanvas.h"
 #include "content/session/GameCanvas.h"
@@ -27,6 +28,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -80,6 +82,10 @@ constexpr float kHudCameraDepth = -50;  // before the main camera
 // The drawn ground in kTerrainChunks × kTerrainChunks chunks: about 500 units square on the large
 // maps, so the cameras leave out the ground behind and beside them.
 constexpr int kTerrainChunks = 8;
+// A chunk is drawn from its full grid while it stands at least this high on screen (a fraction of
+// the screen's height), from every second vertex down to the next height, then from every fourth.
+// At the main camera's field of view a 500-unit chunk keeps its full grid within about 870 units.
+constexpr float kTerrainLevelHeights[] = {0.5f, 0.25f};
 
 const SCENES kMaps[] = {SCENES::SCENE_MAP_1, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_3, SCENES::SCENE_MAP_4,
                         SCENES::SCENE_MAP_TEST};
@@ -105,11 +111,34 @@ void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
   drawn.setLayer(AircraftLayers::kGround);
   drawn.transform().setLocalPosition({0.5f * size, 0, 0.5f * size});
   const std::shared_ptr<eng::Material> material = flatMaterial(eng::Color::white());
-  for (std::shared_ptr<eng::Mesh>& piece : splitIntoChunks(*terrain.mesh(), kTerrainChunks)) {
+  auto addLevel = [&](eng::GameObject& go, std::shared_ptr<eng::Mesh> mesh) -> eng::Renderer& {
+    go.setLayer(AircraftLayers::kGround);
+    go.addComponent<eng::MeshFilter>().setMesh(std::move(mesh));
+    eng::MeshRenderer& r = go.addComponent<eng::MeshRenderer>();
+    r.setSharedMaterial(material);
+    return r;
+  };
+  const std::shared_ptr<eng::Mesh> whole = terrain.mesh();
+  std::vector<TerrainChunkLevels> pieces = terrainChunkLevels(*whole, kTerrainChunks, {1, 2, 4});
+  if (pieces.empty()) {  // a grid that does not cut evenly: plain chunks, one level
+    for (std::shared_ptr<eng::Mesh>& piece : splitIntoChunks(*whole, kTerrainChunks))
+      addLevel(drawn.addChild("TerrainChunk"), std::move(piece));
+    return;
+  }
+  for (TerrainChunkLevels& piece : pieces) {
     eng::GameObject& chunk = drawn.addChild("TerrainChunk");
-    chunk.setLayer(AircraftLayers::kGround);
-    chunk.addComponent<eng::MeshFilter>().setMesh(std::move(piece));
-    chunk.addComponent<eng::MeshRenderer>().setSharedMaterial(material);
+    std::vector<eng::LOD> lods;
+    for (std::size_t i = 0; i < piece.levels.size(); ++i) {
+      eng::GameObject& level = i == 0 ? chunk : chunk.addChild("TerrainCoarse" + std::to_string(i));
+      const bool last = i + 1 == piece.levels.size();
+      const float height = last ? 0 : kTerrainLevelHeights[std::min(i, std::size(kTerrainLevelHeights) - 1)];
+      lods.push_back(eng::LOD{height, {eng::Ref<eng::Renderer>(addLevel(level, piece.levels[i]))}});
+    }
+    if (lods.size() < 2) continue;
+    eng::LODGroup& lod = chunk.addComponent<eng::LODGroup>();
+    lod.setLODs(std::move(lods));
+    lod.recalculateBounds();
+    lod.size = size / static_cast<float>(kTerrainChunks);
   }
 }
 

@@ -26,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
@@ -256,6 +258,30 @@ TEST_F(MapScenesTest, MapsHaveTheirOwnSkyAndGroundColours) {
       EXPECT_FALSE(skies[i] == skies[j]) << i << " " << j;
       EXPECT_FALSE(fields[i] == fields[j]) << i << " " << j;
     }
+}
+
+// The ground near the camera is drawn from its full grid, the far ground from a coarser one.
+TEST_F(MapScenesTest, TheGroundIsDrawnCoarserFarFromTheCamera) {
+  eng::scenes().loadScene("SCENE_MAP_1");
+  engine.frame(0.02);
+  eng::Camera& camera = eng::GameObject::create("Probe").addComponent<eng::Camera>();
+  camera.farClipPlane = 10000;
+  camera.transform().setPosition({0, 40, 0});
+  std::set<std::string> near, far;
+  auto drawnGround = [&](std::set<std::string>& names) {
+    for (const eng::RenderPass& pass : eng::RenderSystem::current().buildPasses())
+      if (pass.camera == &camera)
+        for (const eng::Renderer* r : pass.renderers)
+          if (r->gameObject().name().rfind("Terrain", 0) == 0) names.insert(r->gameObject().name());
+  };
+  camera.transform().lookAt({0, 0, 300});
+  drawnGround(near);
+  camera.transform().lookAt({0, 30, 3000});
+  drawnGround(far);
+  EXPECT_TRUE(near.count("TerrainChunk")) << "the ground under the camera at its full grid";
+  EXPECT_TRUE(far.count("TerrainCoarse2")) << "the ground at the horizon at its coarsest";
+  for (eng::LODGroup* lod : eng::GameObject::find("TerrainMesh")->getComponentsInChildren<eng::LODGroup>())
+    EXPECT_EQ(lod->lodCount(), 3);
 }
 
 TEST_F(MapScenesTest, BadTableIsRefusedWithTheReason) {
