@@ -58,6 +58,9 @@ class Camera : public Component {
   // camera's latest picture (new, resized, drawn by another camera, or a new backend) is drawn at
   // once. 1 draws every frame.
   int drawEveryFrames = 1;
+  // Multiplies how large a LOD group looks to this camera before a level is chosen: below 1 the
+  // camera takes coarser levels sooner, for a picture much smaller than the screen. 1 by default.
+  float lodBias = 1.0f;
 
   // The first enabled camera (in creation order) whose object is tagged "MainCamera"; null if none.
   static Camera* main();

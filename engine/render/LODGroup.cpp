@@ -38,7 +38,7 @@ float LODGroup::relativeHeight(const Camera& camera) const {
 int LODGroup::selectLOD(const Camera& camera) const {
   if (lods_.empty()) return -1;
   if (forced_ >= 0) return std::min(forced_, lodCount() - 1);
-  const float h = relativeHeight(camera);
+  const float h = relativeHeight(camera) * camera.lodBias;
   for (int i = 0; i < lodCount(); ++i)
     if (h >= lods_[static_cast<std::size_t>(i)].screenRelativeTransitionHeight) return i;
   return -1;

@@ -30,7 +30,8 @@ class LODGroup : public Component {
 
   // The group's height on the camera's screen as a fraction of the screen height.
   float relativeHeight(const Camera& camera) const;
-  // The level the camera shows: an index, or -1 when the group is too small to draw.
+  // The level the camera shows (its relative height times the camera's lodBias picks it): an index,
+  // or -1 when the group is too small to draw.
   int selectLOD(const Camera& camera) const;
   // Fits localReferencePoint and size around the renderers of every level.
   void recalculateBounds();

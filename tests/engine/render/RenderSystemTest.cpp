@@ -194,6 +194,13 @@ TEST_F(RenderSystemTest, LodGroupShowsOneLevelPerCamera) {
     root.transform().setPosition({0, 0, s.distance});
     EXPECT_EQ(drawnBy("Cam"), s.expected) << "at distance " << s.distance;
   }
+  // A camera drawing a small picture takes coarser levels sooner: at half the bias it sees the group
+  // as if twice as far.
+  cam.lodBias = 0.5f;
+  for (const Step& s : {Step{2, {"Coarse"}}, Step{1.5f, {"Detailed"}}, Step{15, {}}}) {
+    root.transform().setPosition({0, 0, s.distance});
+    EXPECT_EQ(drawnBy("Cam"), s.expected) << "at distance " << s.distance << " with half the bias";
+  }
   group.forceLOD(0);
   EXPECT_EQ(drawnBy("Cam"), Names{"Detailed"});
 }
