@@ -132,6 +132,7 @@ void GlRenderBackend::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   imgui_.release();
+  skyDome_.release();
   if (!queries_.empty()) glDeleteQueries(static_cast<GLsizei>(queries_.size()), queries_.data());
   queries_.clear();
   for (GlProgram& p : programs_) p.release();
@@ -260,14 +261,15 @@ void GlRenderBackend::drawSky(const RenderPass& pass) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  if (!skyDome_.vao) skyDome_ = GlSkyDome::build();
   sky_.use();
-  sky_.set("uInverseViewProjection", (pass.projection * pass.view).inverse());
+  sky_.set("uViewProjection", pass.projection * pass.view);
   sky_.set("uCameraPos", pass.position);
   sky_.setRgb("uTop", rs.skyTopColor);
   sky_.setRgb("uHorizon", rs.skyHorizonColor);
   sky_.setRgb("uGround", rs.skyGroundColor);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyDome_.vao);
+  glDrawElements(GL_TRIANGLES, skyDome_.indexCount, GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/backends/gl/GlImGuiRenderer.h"
 #include "engine/render/backends/gl/GlMesh.h"
 #include "engine/render/backends/gl/GlProgram.h"
+#include "engine/render/backends/gl/GlSkyDome.h"
 #include "engine/render/backends/gl/GlTextureCache.h"
 
 namespace eng {
@@ -102,6 +103,7 @@ class GlRenderBackend : public RenderBackend {
   GlProgram programs_[8];  // [lit][instanced][cutout]
   GlProgram sky_, particle_, ui_;
   GLuint emptyVao_ = 0;
+  GlSkyDome skyDome_;  // made at the first sky
   GLuint instanceBuffer_ = 0;
   GLuint particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
   std::size_t particleQuadCapacity_ = 0;

@@ -109,31 +109,33 @@ void main() {
 )";
 }
 
+// The sky is a dome of directions around the camera, drawn on the far plane: its colour is worked out
+// per vertex (the dome's rings crowd near the horizon, where the gradient changes fastest), so a
+// pixel of sky costs no more than an interpolation.
 const char* GlShaderSources::skyVertex() {
   return R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewProjection;
 uniform vec3 uCameraPos;
-out vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-  vDirection = far.xyz / far.w - uCameraPos;
-  gl_Position = vec4(p, 1.0, 1.0);
+  float h = aDirection.y;
+  vColor = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.35));
+  vec4 p = uViewProjection * vec4(uCameraPos + aDirection, 1.0);
+  gl_Position = p.xyww;
 }
 )";
 }
 
 const char* GlShaderSources::skyFragment() {
   return R"(#version 330 core
-in vec3 vDirection;
+in vec3 vColor;
 out vec4 fragColor;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
 void main() {
-  float h = normalize(vDirection).y;
-  vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.35));
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 }
