@@ -79,7 +79,9 @@ constexpr float kFrameRateReadoutX = 500;  // reference pixels
 // The pilot's HUD camera: a narrow view of the aircraft from the pilot's eye.
 constexpr float kHudCameraFieldOfView = 25;
 constexpr float kHudCameraDepth = -50;  // before the main camera
-constexpr float kHudCameraLodBias = 1.0f / 3;
+constexpr float kHudCameraLodBias = 1.0f / 6;
+// The cameras leave out what would cover less than a pixel (a wheel of a far aircraft, a far prop).
+constexpr float kSmallestDrawnPixels = 1;
 // The drawn ground in kTerrainChunks × kTerrainChunks chunks: about 500 units square on the large
 // maps, so the cameras leave out the ground behind and beside them.
 constexpr int kTerrainChunks = 8;
@@ -203,6 +205,7 @@ void addCameras(eng::Scene& scene, const MapDescription& map) {
   cameraObject.transform().setPosition({-60, 12, -90});
   eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
   camera.farClipPlane = kCameraFarPlane;
+  camera.minimumPixelSize = kSmallestDrawnPixels;
   cameraObject.addComponent<eng::AudioListener>();
 
   eng::GameObject& targets = scene.createRoot("OverviewTargets");
@@ -283,9 +286,10 @@ void addHudCamera(eng::Scene& scene, eng::GameObject* hud) {
   camera.cullingMask = ~(1u << kJoystickLayer);
   // The small picture moves smoothly enough at half the frame rate, for half its drawing.
   camera.drawEveryFrames = 2;
-  // The picture is about a sixth of the screen's height: what stands half its height in it is no
-  // larger on screen than a twelfth of the main view, so it takes coarser levels of detail sooner.
+  // The picture is about an eighth of the screen's height: what stands half its height in it is no
+  // larger on screen than a sixteenth of the main view, so it takes coarser levels of detail sooner.
   camera.lodBias = kHudCameraLodBias;
+  camera.minimumPixelSize = kSmallestDrawnPixels;
   camera.setEnabled(false);
   go.addComponent<VXHudCamera>();
   picture->camera = camera;

@@ -61,6 +61,9 @@ class Camera : public Component {
   // Multiplies how large a LOD group looks to this camera before a level is chosen: below 1 the
   // camera takes coarser levels sooner, for a picture much smaller than the screen. 1 by default.
   float lodBias = 1.0f;
+  // Renderers whose bounds would span fewer pixels than this on the camera's picture are not drawn
+  // (particles always are). 0, the default, draws everything however small.
+  float minimumPixelSize = 0.0f;
 
   // The first enabled camera (in creation order) whose object is tagged "MainCamera"; null if none.
   static Camera* main();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,16 @@ bool withinCullDistance(const Camera& cam, int layer, const Vector3& camPos, con
   return limit <= 0.0f || Vector3::distance(camPos, center) <= limit;
 }
 
+// How many pixels of the camera's picture the bounds span at most, for small-object culling.
+float pixelSpan(const Camera& cam, const Vector3& camPos, const Bounds& bounds, float pixelHeight) {
+  const float diameter = 2.0f * bounds.extents.magnitude();
+  if (cam.orthographic) return cam.orthographicSize > 0 ? diameter / (2.0f * cam.orthographicSize) * pixelHeight : pixelHeight;
+  const float distance = Vector3::distance(camPos, bounds.center);
+  const float halfAngle = std::tan(cam.fieldOfView * math::kDeg2Rad * 0.5f);
+  if (distance <= diameter || halfAngle <= 0.0f) return pixelHeight;
+  return diameter / (2.0f * distance * halfAngle) * pixelHeight;
+}
+
 // The renderers of every level a group does not show to this camera.
 std::unordered_set<const Renderer*> hiddenByLod(const std::vector<LODGroup*>& groups, const Camera& cam) {
   std::unordered_set<const Renderer*> hidden;
@@ -114,10 +125,14 @@ std::unordered_set<const Renderer*> hiddenByLod(const std::vector<LODGroup*>& gr
 
 void addVisibleRenderers(const std::vector<Candidate>& candidates, const Camera& cam, const Frustum& frustum,
                          const std::unordered_set<const Renderer*>& hidden, RenderPass& pass) {
+  const auto pixelHeight = static_cast<float>(cam.pixelHeight());
   for (const Candidate& c : candidates) {
     if ((cam.cullingMask & c.layerBit) == 0) continue;
     if (!hidden.empty() && hidden.contains(c.renderer)) continue;
     if (!withinCullDistance(cam, c.layer, pass.position, c.bounds.center)) continue;
+    if (cam.minimumPixelSize > 0 && !c.particles &&
+        pixelSpan(cam, pass.position, c.bounds, pixelHeight) < cam.minimumPixelSize)
+      continue;
     if (!frustum.intersects(c.bounds)) continue;
     if (c.particles)
       pass.particles.push_back(c.particles);

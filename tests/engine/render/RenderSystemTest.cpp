@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LODGroup.h"
@@ -203,6 +205,29 @@ TEST_F(RenderSystemTest, LodGroupShowsOneLevelPerCamera) {
   }
   group.forceLOD(0);
   EXPECT_EQ(drawnBy("Cam"), Names{"Detailed"});
+}
+
+// A camera with a smallest size leaves out what would span fewer pixels than that on its picture.
+TEST_F(RenderSystemTest, ObjectsSmallerThanTheCamerasSmallestSizeAreLeftOut) {
+  Camera& cam = camera("Cam");
+  cam.fieldOfView = 60;
+  GameObject& box = cube("Box", {0, 0, 10});
+  // The unit cube's bounds span 1.732 / (2 d tan 30°) of the picture's height at distance d.
+  const float height = static_cast<float>(cam.pixelHeight());
+  ASSERT_GT(height, 0);
+  auto span = [&](float d) { return 1.732f / (2 * d * std::tan(30 * eng::math::kDeg2Rad)) * height; };
+  cam.minimumPixelSize = span(100);
+  struct Step {
+    float distance;
+    Names expected;
+  };
+  for (const Step& s : {Step{50, {"Box"}}, Step{90, {"Box"}}, Step{110, {}}, Step{1000, {}}, Step{0.5f, {"Box"}}}) {
+    box.transform().setPosition({0, 0, s.distance});
+    EXPECT_EQ(drawnBy("Cam"), s.expected) << "at distance " << s.distance;
+  }
+  cam.minimumPixelSize = 0;
+  box.transform().setPosition({0, 0, 1000});
+  EXPECT_EQ(drawnBy("Cam"), Names{"Box"}) << "no smallest size draws everything";
 }
 
 TEST_F(RenderSystemTest, InstancedDrawsAreCulledPerInstanceAndLastOneFrame) {
