@@ -10,6 +10,7 @@
 #include "content/StreamingAsset.h"
 #include "content/aircraft/AircraftLayers.h"
 #include "content/maps/FadeCanvas.h"
+#include "content/maps/FlightPreparation.h"
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
@@ -305,7 +306,7 @@ struct MapBuild {
   std::optional<MapTerrain> terrain;
 };
 
-// A map is built in four steps, so that its asynchronous load reports progress between them.
+// A map is built in five steps, so that its asynchronous load reports progress between them.
 eng::SceneDefinition mapDefinition(const std::string& name) {
   auto build = std::make_shared<MapBuild>();
   eng::SceneDefinition def;
@@ -348,6 +349,10 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     // The loading screen still shows: the device copies of what the map draws are made now, not in
     // its first frame.
     eng::prepareForDrawing(scene);
+  });
+  // So is the aircraft that the session's start will place.
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (build->map) prepareFlightAircraft(scene);
   });
   return def;
 }
@@ -417,10 +422,10 @@ void registerMapScenes(eng::Engine& engine) {
     engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
   // Once a map is live (its cameras hold their targets) and before its first frame, the driver makes
-  // ready the states its draws will use.
+  // ready the states its draws will use, and those of what its session's start brings.
   engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
     for (SCENES map : kMaps)
-      if (scene.name() == eng::text::enumName(map)) eng::prepareDrawStates(scene);
+      if (scene.name() == eng::text::enumName(map)) prepareFlightDraws(scene);
   });
   for (SCENES scene : kMaps) {
     if (scene == SCENES::SCENE_MAP_TEST) continue;

@@ -28,7 +28,7 @@ void VXDecalShadow::awake() {
 }
 
 void VXDecalShadow::createQuad() {
-  auto model = eng::resources().loadPrefab("ShadowQuad");
+  auto model = eng::resources().loadPrefab(kQuadPrefab);
   if (!model) return;
   eng::GameObject* quad = eng::instantiate(*model);
   if (!quad) return;

@@ -162,13 +162,16 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
 }
 
 // Every draw of the pass with the state it will have, into its target, behind an empty scissor box:
-// the driver builds its variants for them and no pixel changes.
+// the driver builds its variants for them and no pixel changes. A multisampled target is resolved
+// too (the driver builds its resolve at the first one), which changes no pixel either: its texture
+// always holds the resolve of its multisampled picture.
 void GlRenderBackend::prepare(const RenderPass& pass) {
   if (!ready_ || shutDown_) return;
+  GlRenderTarget* target = nullptr;
   if (pass.target) {
-    GlRenderTarget& target = textures_.target(*pass.target);
-    if (!target.ensure(*pass.target, pass.samples)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer());
+    target = &textures_.target(*pass.target);
+    if (!target->ensure(*pass.target, pass.samples)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -182,9 +185,10 @@ void GlRenderBackend::prepare(const RenderPass& pass) {
   for (const DrawItem& item : items)
     if (!item.particles) drawItem(item, pass);
   if (pass.clearFlags == CameraClearFlags::Skybox) drawSky(pass);
-  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);  // a blit is clipped to the scissor box
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (target) target->resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
 }
