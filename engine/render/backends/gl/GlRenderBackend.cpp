@@ -162,9 +162,8 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
 }
 
 // Every draw of the pass with the state it will have, into its target, behind an empty scissor box:
-// the driver builds its variants for them and no pixel changes. A multisampled target is resolved
-// too (the driver builds its resolve at the first one), which changes no pixel either: its texture
-// always holds the resolve of its multisampled picture.
+// the driver builds its variants for them and no pixel changes. For a multisampled target the
+// resolves of its sample count are readied too.
 void GlRenderBackend::prepare(const RenderPass& pass) {
   if (!ready_ || shutDown_) return;
   GlRenderTarget* target = nullptr;
@@ -185,12 +184,23 @@ void GlRenderBackend::prepare(const RenderPass& pass) {
   for (const DrawItem& item : items)
     if (!item.particles) drawItem(item, pass);
   if (pass.clearFlags == CameraClearFlags::Skybox) drawSky(pass);
-  glDisable(GL_SCISSOR_TEST);  // a blit is clipped to the scissor box
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  if (target) target->resolve();
+  if (target && pass.samples > 1) prepareResolves(pass.samples);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
+}
+
+// The driver builds a resolve at the first one of each sample count, apart for textures whose sides
+// are and are not powers of two: each is done once here, on a small stand-in of its own.
+void GlRenderBackend::prepareResolves(int samples) {
+  if (!resolvesReadied_.insert(samples).second) return;
+  for (const int side : {2, 3}) {
+    const RenderTexture like(side, side, 0, samples);
+    GlRenderTarget standIn;
+    if (standIn.ensure(like, samples)) standIn.resolve();
+  }
 }
 
 // One overlay triangle per texture, behind an empty scissor box, in the overlay's state.
