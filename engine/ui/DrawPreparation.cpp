@@ -20,21 +20,6 @@ namespace eng {
 
 namespace {
 
-// Hands the backend each mesh and texture under `root` that `handed` does not hold yet.
-void handMeshesAndTextures(const GameObject& root, RenderBackend& backend, std::unordered_set<const void*>& handed) {
-  auto texture = [&](const std::shared_ptr<Texture>& t) {
-    if (t && handed.insert(t.get()).second) backend.prepare(*t);
-  };
-  for (const MeshFilter* filter : root.getComponentsInChildren<MeshFilter>(true))
-    if (const std::shared_ptr<Mesh>& mesh = filter->sharedMesh(); mesh && handed.insert(mesh.get()).second)
-      backend.prepare(*mesh);
-  for (const Renderer* renderer : root.getComponentsInChildren<Renderer>(true))
-    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
-      if (material)
-        for (const auto& [name, t] : material->textures()) texture(t);
-  for (const Graphic* graphic : root.getComponentsInChildren<Graphic>(true)) texture(graphic->mainTexture());
-}
-
 // One renderer of each material the camera sees.
 void addRenderersSeen(RenderPass& pass, const Camera& camera, const std::vector<Renderer*>& renderers) {
   // One renderer per material is enough: the state of a draw follows from its material alone.
@@ -53,13 +38,19 @@ void addRenderersSeen(RenderPass& pass, const Camera& camera, const std::vector<
 std::size_t prepareForDrawing(const Scene& scene) {
   RenderBackend& backend = RenderSystem::current().backend();
   std::unordered_set<const void*> handed;
-  for (const GameObject* root : scene.rootGameObjects()) handMeshesAndTextures(*root, backend, handed);
-  return handed.size();
-}
-
-std::size_t prepareForDrawing(const GameObject& root) {
-  std::unordered_set<const void*> handed;
-  handMeshesAndTextures(root, RenderSystem::current().backend(), handed);
+  auto texture = [&](const std::shared_ptr<Texture>& t) {
+    if (t && handed.insert(t.get()).second) backend.prepare(*t);
+  };
+  for (const GameObject* root : scene.rootGameObjects()) {
+    for (const MeshFilter* filter : root->getComponentsInChildren<MeshFilter>(true))
+      if (const std::shared_ptr<Mesh>& mesh = filter->sharedMesh(); mesh && handed.insert(mesh.get()).second)
+        backend.prepare(*mesh);
+    for (const Renderer* renderer : root->getComponentsInChildren<Renderer>(true))
+      for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
+        if (material)
+          for (const auto& [name, t] : material->textures()) texture(t);
+    for (const Graphic* graphic : root->getComponentsInChildren<Graphic>(true)) texture(graphic->mainTexture());
+  }
   return handed.size();
 }
 
@@ -71,9 +62,6 @@ std::vector<RenderPass> preparationPasses(const Scene& scene, const DrawsToCome&
       if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     for (Renderer* renderer : root->getComponentsInChildren<Renderer>(true)) renderers.push_back(renderer);
   }
-  for (const GameObject* model : toCome.models)
-    if (model)
-      for (Renderer* renderer : model->getComponentsInChildren<Renderer>(true)) renderers.push_back(renderer);
   std::vector<RenderPass> passes;
   for (Camera* camera : cameras) {
     RenderPass pass = passOf(*camera);  // its viewport is the backend's own while it readies

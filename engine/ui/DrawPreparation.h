@@ -12,17 +12,13 @@
 namespace eng {
 
 class Camera;
-class GameObject;
 class RenderTexture;
 class Scene;
 
-// What the scene's first frame will draw that the scene does not hold yet when it is readied.
+// What the scene's first frame will draw that the scene does not hold yet when it is readied: a
+// camera of the scene that is off now and will draw into a texture of its own made when it comes on;
+// `like` has that texture's depth and samples (its size does not matter).
 struct DrawsToCome {
-  // Detached object trees like those its start will place (a model, say): their renderers count as
-  // the scene's.
-  std::vector<const GameObject*> models;
-  // A camera of the scene that is off now and will draw into a texture of its own made when it comes
-  // on; `like` has that texture's depth and samples (its size does not matter).
   struct LaterCamera {
     Camera* camera = nullptr;
     std::shared_ptr<RenderTexture> like;
@@ -33,14 +29,11 @@ struct DrawsToCome {
 // Every mesh of a mesh filter, every texture of a renderer's materials and every UI graphic's texture
 // in the scene, inactive objects included, each once; returns how many it handed the backend.
 std::size_t prepareForDrawing(const Scene& scene);
-// The same for one object tree (a detached model, say).
-std::size_t prepareForDrawing(const GameObject& root);
 
 // One pass per camera of the scene that would draw now (active and enabled: a camera off until later
 // may not have its target yet), into the camera's target with its clearing and multisampling,
-// holding one renderer of each material the camera would see (inactive renderers and those of the
-// models to come included); then one pass per later camera, into its stand-in texture. The passes'
-// viewports are left empty.
+// holding one renderer of each material the camera would see (inactive renderers included); then one
+// pass per later camera, into its stand-in texture. The passes' viewports are left empty.
 std::vector<RenderPass> preparationPasses(const Scene& scene, const DrawsToCome& toCome = {});
 
 // Hands the backend those passes and the overlay textures of the scene's UI graphics, so that the

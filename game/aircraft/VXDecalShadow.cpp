@@ -28,7 +28,7 @@ void VXDecalShadow::awake() {
 }
 
 void VXDecalShadow::createQuad() {
-  auto model = eng::resources().loadPrefab(kQuadPrefab);
+  auto model = eng::resources().loadPrefab("ShadowQuad");
   if (!model) return;
   eng::GameObject* quad = eng::instantiate(*model);
   if (!quad) return;

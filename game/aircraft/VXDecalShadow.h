@@ -21,7 +21,6 @@ class VXAeromodelo;
 
 class VXDecalShadow : public VXDecalShadowInterface {
  public:
-  static constexpr const char* kQuadPrefab = "ShadowQuad";  // the quad placed and textured at awake
   static constexpr float kRayStartAbove = 5;   // world units above the marker
   static constexpr float kRayLength = 1000;    // world units
   static constexpr float kLiftAboveGround = 0.05f;

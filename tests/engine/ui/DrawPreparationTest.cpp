@@ -135,28 +135,17 @@ TEST_F(DrawPreparationTest, EachCameraGetsOneDrawPerMaterialItSeesIntoItsOwnTarg
   EXPECT_EQ(backend->uiTextures, (std::vector<const eng::Texture*>{nullptr, picture.targetTexture.get()}));
 }
 
-// A model the scene's start will place and a camera that comes on later, into a texture of its own.
-TEST_F(DrawPreparationTest, WhatTheStartBringsIsReadiedWithTheScene) {
-  const std::shared_ptr<eng::Mesh> cube = eng::Primitives::cube(1), wing = eng::Primitives::cube(2);
-  const std::shared_ptr<eng::Texture2D> paint = texture();
-  auto shared = std::make_shared<eng::Material>(), own = std::make_shared<eng::Material>();
-  auto far = std::make_shared<eng::Material>();
-  own->setTexture("_MainTex", paint);
-  eng::GameObject& inScene = eng::GameObject::create("InScene");
-  inScene.addComponent<eng::MeshFilter>().setMesh(cube);
-  eng::Renderer* sceneRenderer = &inScene.addComponent<eng::MeshRenderer>();
-  sceneRenderer->setSharedMaterial(shared);
-
-  // Detached, as a prefab builds it: one material the scene has already, one of its own, and one on
-  // a layer only the later camera sees.
-  auto model = std::make_unique<eng::GameObject>("Model");
-  std::map<std::string, eng::Renderer*> parts;
-  for (auto [name, material, layer] : {std::tuple{"Body", shared, 0}, {"Wing", own, 0}, {"Light", far, 9}}) {
-    eng::GameObject& part = model->addChild(name);
-    part.setLayer(layer);
-    part.addComponent<eng::MeshFilter>().setMesh(wing);
-    parts[name] = &part.addComponent<eng::MeshRenderer>();
-    parts[name]->setSharedMaterial(material);
+// A camera that comes on later, into a texture of its own made then, is readied into a stand-in.
+TEST_F(DrawPreparationTest, ACameraThatComesOnLaterIsReadiedIntoAStandInOfItsKind) {
+  const std::shared_ptr<eng::Mesh> cube = eng::Primitives::cube(1);
+  std::map<std::string, eng::Renderer*> renderers;
+  for (auto [name, layer, active] : {std::tuple{"Ground", 0, true}, {"Stick", 9, false}, {"Boot", 9, true}}) {
+    eng::GameObject& go = eng::GameObject::create(name);
+    go.setLayer(layer);
+    go.addComponent<eng::MeshFilter>().setMesh(cube);
+    renderers[name] = &go.addComponent<eng::MeshRenderer>();
+    renderers[name]->setSharedMaterial(std::make_shared<eng::Material>());
+    go.setActive(active);
   }
   auto& screen = eng::GameObject::create("Screen").addComponent<eng::Camera>();
   screen.cullingMask = 1u;
@@ -164,23 +153,19 @@ TEST_F(DrawPreparationTest, WhatTheStartBringsIsReadiedWithTheScene) {
   later.cullingMask = 1u << 9;
   later.setEnabled(false);
   eng::DrawsToCome toCome;
-  toCome.models.push_back(model.get());
   toCome.cameras.push_back({&later, std::make_shared<eng::RenderTexture>(4, 4, 16, 4)});
 
   const std::vector<eng::RenderPass> passes = eng::preparationPasses(eng::scenes().activeScene(), toCome);
   ASSERT_EQ(passes.size(), 2u);
   EXPECT_EQ(passes[0].camera, &screen);
   EXPECT_EQ(passes[0].target, nullptr);
-  EXPECT_EQ(passes[0].renderers, (std::vector<eng::Renderer*>{sceneRenderer, parts["Wing"]}));
+  EXPECT_EQ(passes[0].renderers, (std::vector<eng::Renderer*>{renderers["Ground"]}));
   EXPECT_EQ(passes[1].camera, &later);
   EXPECT_EQ(passes[1].target, toCome.cameras[0].like.get());
   EXPECT_EQ(passes[1].samples, 4);
-  EXPECT_EQ(passes[1].renderers, (std::vector<eng::Renderer*>{parts["Light"]}));
+  EXPECT_EQ(passes[1].renderers, (std::vector<eng::Renderer*>{renderers["Stick"], renderers["Boot"]}));
   EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene(), toCome), 2u);
-
-  // The model's meshes and textures, each once, none of the scene's.
-  EXPECT_EQ(eng::prepareForDrawing(*model), 2u);
-  EXPECT_EQ(prepared, (std::map<const void*, int>{{wing.get(), 1}, {paint.get(), 1}}));
+  EXPECT_EQ(backend->passes, (std::vector<const eng::Camera*>{&screen, &later}));
 }
 
 TEST_F(DrawPreparationTest, NothingIsDrawnAheadWhenTheBackendDrawsNoFrames) {
