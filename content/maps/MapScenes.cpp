@@ -350,7 +350,7 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     // its first frame.
     eng::prepareForDrawing(scene);
   });
-  // So is the aircraft that the session's start will place.
+  // The aircraft that the session's start will place is generated now too.
   def.steps.push_back([build](eng::Scene& scene) {
     if (build->map) prepareFlightAircraft(scene);
   });
@@ -422,7 +422,7 @@ void registerMapScenes(eng::Engine& engine) {
     engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
   // Once a map is live (its cameras hold their targets) and before its first frame, the driver makes
-  // ready the states its draws will use, and those of what its session's start brings.
+  // ready the states its draws will use, and those of the sticks its session's start turns on.
   engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
     for (SCENES map : kMaps)
       if (scene.name() == eng::text::enumName(map)) prepareFlightDraws(scene);
