@@ -306,7 +306,8 @@ struct MapBuild {
   std::optional<MapTerrain> terrain;
 };
 
-// A map is built in five steps, so that its asynchronous load reports progress between them.
+// A map is built in six steps, so that its asynchronous load reports progress between them (and no
+// frame of the loading screen takes long).
 eng::SceneDefinition mapDefinition(const std::string& name) {
   auto build = std::make_shared<MapBuild>();
   eng::SceneDefinition def;
@@ -346,13 +347,14 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     putSticksOnTheHud(sticks, hud);
     addDriver(scene, *build->map, sticks, hud, overview);
     build->terrain.reset();
-    // The loading screen still shows: the device copies of what the map draws are made now, not in
-    // its first frame.
-    eng::prepareForDrawing(scene);
   });
-  // The aircraft that the session's start will place is generated now too.
+  // The loading screen still shows: the aircraft that the session's start will place is generated
+  // now, and the device copies of what the map draws are made, not in its first frame.
   def.steps.push_back([build](eng::Scene& scene) {
     if (build->map) prepareFlightAircraft(scene);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (build->map) eng::prepareForDrawing(scene);
   });
   return def;
 }
