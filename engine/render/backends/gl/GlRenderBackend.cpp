@@ -192,8 +192,8 @@ void GlRenderBackend::prepare(const RenderPass& pass) {
   glBindVertexArray(0);
 }
 
-// The driver builds a resolve at the first one of each sample count, apart for textures whose sides
-// are and are not powers of two: each is done once here, on a small stand-in of its own.
+// The driver builds a resolve at the first one of each sample count, one for textures whose sides are
+// powers of two and one for the others: both are done once here, each on a small stand-in.
 void GlRenderBackend::prepareResolves(int samples) {
   if (!resolvesReadied_.insert(samples).second) return;
   for (const int side : {2, 3}) {
