@@ -10,6 +10,7 @@
 #include "content/StreamingAsset.h"
 #include "content/aircraft/AircraftLayers.h"
 #include "content/maps/FadeCanvas.h"
+#include "content/maps/FlightPreparation.h"
 #include "content/maps/MapProps.h"
 #include "content/maps/MapSounds.h"
 #include "content/maps/MapTerrain.h"
@@ -342,7 +343,8 @@ struct MapBuild {
   std::optional<MapTerrain> terrain;
 };
 
-// A map is built in four steps, so that its asynchronous load reports progress between them.
+// A map is built in six steps, so that its asynchronous load reports progress between them (and no
+// frame of the loading screen takes long).
 eng::SceneDefinition mapDefinition(const std::string& name) {
   auto build = std::make_shared<MapBuild>();
   eng::SceneDefinition def;
@@ -382,9 +384,14 @@ eng::SceneDefinition mapDefinition(const std::string& name) {
     putSticksOnTheHud(sticks, hud);
     addDriver(scene, *build->map, sticks, hud, overview);
     build->terrain.reset();
-    // The loading screen still shows: the device copies of what the map draws are made now, not in
-    // its first frame.
-    eng::prepareForDrawing(scene);
+  });
+  // The loading screen still shows: the aircraft that the session's start will place is generated
+  // now, and the device copies of what the map draws are made, not in its first frame.
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (build->map) prepareFlightAircraft(scene);
+  });
+  def.steps.push_back([build](eng::Scene& scene) {
+    if (build->map) eng::prepareForDrawing(scene);
   });
   return def;
 }
@@ -454,10 +461,10 @@ void registerMapScenes(eng::Engine& engine) {
     engine.sceneRegistry().add(mapDefinition(eng::text::enumName(scene)));
   }
   // Once a map is live (its cameras hold their targets) and before its first frame, the driver makes
-  // ready the states its draws will use.
+  // ready the states its draws will use, and those of the sticks its session's start turns on.
   engine.scenes().sceneLoaded.add([](eng::Scene& scene, eng::LoadSceneMode) {
     for (SCENES map : kMaps)
-      if (scene.name() == eng::text::enumName(map)) eng::prepareDrawStates(scene);
+      if (scene.name() == eng::text::enumName(map)) prepareFlightDraws(scene);
   });
   for (SCENES scene : kMaps) {
     if (scene == SCENES::SCENE_MAP_TEST) continue;

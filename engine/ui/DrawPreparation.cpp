@@ -18,6 +18,23 @@
 
 namespace eng {
 
+namespace {
+
+// One renderer of each material the camera sees.
+void addRenderersSeen(RenderPass& pass, const Camera& camera, const std::vector<Renderer*>& renderers) {
+  // One renderer per material is enough: the state of a draw follows from its material alone.
+  std::unordered_set<const Material*> seen;
+  for (Renderer* renderer : renderers) {
+    if ((camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
+    bool fresh = false;
+    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
+      if (material && seen.insert(material.get()).second) fresh = true;
+    if (fresh) pass.renderers.push_back(renderer);
+  }
+}
+
+}  // namespace
+
 std::size_t prepareForDrawing(const Scene& scene) {
   RenderBackend& backend = RenderSystem::current().backend();
   std::unordered_set<const void*> handed;
@@ -37,7 +54,7 @@ std::size_t prepareForDrawing(const Scene& scene) {
   return handed.size();
 }
 
-std::vector<RenderPass> preparationPasses(const Scene& scene) {
+std::vector<RenderPass> preparationPasses(const Scene& scene, const DrawsToCome& toCome) {
   std::vector<Camera*> cameras;
   std::vector<Renderer*> renderers;
   for (const GameObject* root : scene.rootGameObjects()) {
@@ -48,24 +65,24 @@ std::vector<RenderPass> preparationPasses(const Scene& scene) {
   std::vector<RenderPass> passes;
   for (Camera* camera : cameras) {
     RenderPass pass = passOf(*camera);  // its viewport is the backend's own while it readies
-    // One renderer per material is enough: the state of a draw follows from its material alone.
-    std::unordered_set<const Material*> seen;
-    for (Renderer* renderer : renderers) {
-      if ((camera->cullingMask & (1u << (renderer->gameObject().layer() & 31))) == 0) continue;
-      bool fresh = false;
-      for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
-        if (material && seen.insert(material.get()).second) fresh = true;
-      if (fresh) pass.renderers.push_back(renderer);
-    }
+    addRenderersSeen(pass, *camera, renderers);
+    passes.push_back(std::move(pass));
+  }
+  for (const DrawsToCome::LaterCamera& later : toCome.cameras) {
+    if (!later.camera || !later.like) continue;
+    RenderPass pass = passOf(*later.camera);
+    pass.target = later.like.get();
+    pass.samples = later.like->antiAliasing();
+    addRenderersSeen(pass, *later.camera, renderers);
     passes.push_back(std::move(pass));
   }
   return passes;
 }
 
-std::size_t prepareDrawStates(const Scene& scene) {
+std::size_t prepareDrawStates(const Scene& scene, const DrawsToCome& toCome) {
   RenderBackend& backend = RenderSystem::current().backend();
   if (!backend.wantsFrames()) return 0;
-  const std::vector<RenderPass> passes = preparationPasses(scene);
+  const std::vector<RenderPass> passes = preparationPasses(scene, toCome);
   for (const RenderPass& pass : passes) backend.prepare(pass);
   // The overlay's draws differ by the kind of texture they show (render textures among them).
   std::vector<const Texture*> textures{nullptr};

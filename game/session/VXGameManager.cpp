@@ -44,12 +44,13 @@ MISSION storedMission(MISSION fallback) {
   return fallback;
 }
 
-// The stored aircraft key, or `fallback` when no aircraft model bears it.
-std::string storedAircraft(const std::string& key, const std::string& fallback) {
+// The stored aircraft key, or `fallback` when no aircraft model bears it (a warning then, when `warn`).
+std::string storedAircraft(const std::string& key, const std::string& fallback, bool warn) {
   const std::string stored = eng::settings().getString(key, fallback);
   if (stored == fallback || eng::resources().hasPrefab("Aircrafts/" + stored)) return stored;
-  eng::log::warning("[VXGameManager|start] no aircraft model for the stored key \"" + stored + "\"; using \"" +
-                    fallback + "\"");
+  if (warn)
+    eng::log::warning("[VXGameManager|start] no aircraft model for the stored key \"" + stored + "\"; using \"" +
+                      fallback + "\"");
   return fallback;
 }
 
@@ -70,18 +71,25 @@ void VXGameManager::start() {
 }
 
 bool VXGameManager::chooseAircraftAndMission() {
+  planeToLoad = chosenAircraft(true);
   if (VX_STATICS::IS_TUTORIAL) {
-    planeToLoad = kTutorialAircraft;
     missionToLoad = storedMission(MISSION::VXMission_Tutorial);
     return true;
   }
   if (VX_STATICS::checkIfGameSceneCameFromMenu(presentScene)) {
-    const std::string family = eng::settings().getString(StoredKeys::kLastFamily, "PACKTRAINER");
-    planeToLoad = storedAircraft(StoredKeys::lastAircraft(family), planeToLoad);
     missionToLoad = storedMission(missionToLoad);
     return false;
   }
   return true;
+}
+
+std::string VXGameManager::aircraftToLoad() const { return chosenAircraft(false); }
+
+std::string VXGameManager::chosenAircraft(bool warn) const {
+  if (VX_STATICS::IS_TUTORIAL) return kTutorialAircraft;
+  if (!VX_STATICS::checkIfGameSceneCameFromMenu(presentScene)) return planeToLoad;
+  const std::string family = eng::settings().getString(StoredKeys::kLastFamily, "PACKTRAINER");
+  return storedAircraft(StoredKeys::lastAircraft(family), planeToLoad, warn);
 }
 
 void VXGameManager::Check_NONE_Mission() {

@@ -48,6 +48,10 @@ class VXGameManager : public VXGameManagerInterface {
   // The fly-by is playing: the intro began and the flight has not started.
   bool inIntro() const { return introShown_ && !flightStarted; }
 
+  // The key of the aircraft the session start will load, read from the same choices and changing
+  // nothing: before the start (while the map still loads) it tells what to make ready for it.
+  std::string aircraftToLoad() const;
+
   void loadAircraft();
   // A mission NONE becomes free flight, and that choice is stored and saved at once.
   void Check_NONE_Mission();
@@ -55,6 +59,9 @@ class VXGameManager : public VXGameManagerInterface {
  private:
   // True when the flight starts at once (tutorial, or the menu was never visited).
   bool chooseAircraftAndMission();
+  // The tutorial's aircraft, the menu's stored one or the scene's own; `warn` logs a stored key that
+  // names no model.
+  std::string chosenAircraft(bool warn) const;
   void initWindConfig();
   void switchOverviewObjects(bool flying);
   eng::Routine reloadAfterSomeTime();

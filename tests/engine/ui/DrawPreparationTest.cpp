@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -132,6 +133,39 @@ TEST_F(DrawPreparationTest, EachCameraGetsOneDrawPerMaterialItSeesIntoItsOwnTarg
   EXPECT_EQ(backend->passes.size(), 2u);
   // The overlay's plain colour, and the picture its image shows.
   EXPECT_EQ(backend->uiTextures, (std::vector<const eng::Texture*>{nullptr, picture.targetTexture.get()}));
+}
+
+// A camera that comes on later, into a texture of its own made then, is readied into a stand-in.
+TEST_F(DrawPreparationTest, ACameraThatComesOnLaterIsReadiedIntoAStandInOfItsKind) {
+  const std::shared_ptr<eng::Mesh> cube = eng::Primitives::cube(1);
+  std::map<std::string, eng::Renderer*> renderers;
+  for (auto [name, layer, active] : {std::tuple{"Ground", 0, true}, {"Stick", 9, false}, {"Boot", 9, true}}) {
+    eng::GameObject& go = eng::GameObject::create(name);
+    go.setLayer(layer);
+    go.addComponent<eng::MeshFilter>().setMesh(cube);
+    renderers[name] = &go.addComponent<eng::MeshRenderer>();
+    renderers[name]->setSharedMaterial(std::make_shared<eng::Material>());
+    go.setActive(active);
+  }
+  auto& screen = eng::GameObject::create("Screen").addComponent<eng::Camera>();
+  screen.cullingMask = 1u;
+  auto& later = eng::GameObject::create("Later").addComponent<eng::Camera>();
+  later.cullingMask = 1u << 9;
+  later.setEnabled(false);
+  eng::DrawsToCome toCome;
+  toCome.cameras.push_back({&later, std::make_shared<eng::RenderTexture>(4, 4, 16, 4)});
+
+  const std::vector<eng::RenderPass> passes = eng::preparationPasses(eng::scenes().activeScene(), toCome);
+  ASSERT_EQ(passes.size(), 2u);
+  EXPECT_EQ(passes[0].camera, &screen);
+  EXPECT_EQ(passes[0].target, nullptr);
+  EXPECT_EQ(passes[0].renderers, (std::vector<eng::Renderer*>{renderers["Ground"]}));
+  EXPECT_EQ(passes[1].camera, &later);
+  EXPECT_EQ(passes[1].target, toCome.cameras[0].like.get());
+  EXPECT_EQ(passes[1].samples, 4);
+  EXPECT_EQ(passes[1].renderers, (std::vector<eng::Renderer*>{renderers["Stick"], renderers["Boot"]}));
+  EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene(), toCome), 2u);
+  EXPECT_EQ(backend->passes, (std::vector<const eng::Camera*>{&screen, &later}));
 }
 
 TEST_F(DrawPreparationTest, NothingIsDrawnAheadWhenTheBackendDrawsNoFrames) {

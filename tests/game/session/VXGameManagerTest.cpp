@@ -175,6 +175,8 @@ TEST_P(VXGameManagerChoiceTest, ChoosesAircraftMissionAndOpening) {
     store.setInt("MISSION_SELECTED", static_cast<int>(MISSION::VXMission_Ballon_1));
   }
   openMap(c.history.empty() || c.tutorial ? SCENES::SCENE_MAP_1 : c.history.back());
+  // Read ahead while the map loads, so that the aircraft can be made ready: the same choice.
+  EXPECT_EQ(driver->aircraftToLoad(), c.expectedAircraft);
   frames(2);
 
   ASSERT_TRUE(driver->aeromodelo);
@@ -201,6 +203,8 @@ TEST_F(VXGameManagerTest, StoredValuesThatNameNothingFallBackToTheScenesOwn) {
   engine.settings().setInt("MISSION_SELECTED", 7);
   eng::log::Capture log;
   openMap(SCENES::SCENE_MAP_2);
+  EXPECT_EQ(driver->aircraftToLoad(), "sceneplane");
+  EXPECT_FALSE(log.contains(eng::log::Level::Warning, "ghost")) << "reading ahead warns of nothing";
   frames(1);
   ASSERT_TRUE(driver->aeromodelo);
   EXPECT_EQ(driver->aeromodelo->gameObject().name(), "sceneplane");

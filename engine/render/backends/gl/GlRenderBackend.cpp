@@ -163,13 +163,15 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
 }
 
 // Every draw of the pass with the state it will have, into its target, behind an empty scissor box:
-// the driver builds its variants for them and no pixel changes.
+// the driver builds its variants for them and no pixel changes. For a multisampled target the
+// resolves of its sample count are readied too.
 void GlRenderBackend::prepare(const RenderPass& pass) {
   if (!ready_ || shutDown_) return;
+  GlRenderTarget* target = nullptr;
   if (pass.target) {
-    GlRenderTarget& target = textures_.target(*pass.target);
-    if (!target.ensure(*pass.target, pass.samples)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer());
+    target = &textures_.target(*pass.target);
+    if (!target->ensure(*pass.target, pass.samples)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -186,8 +188,20 @@ void GlRenderBackend::prepare(const RenderPass& pass) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (target && pass.samples > 1) prepareResolves(pass.samples);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
+}
+
+// The driver builds a resolve at the first one of each sample count, one for textures whose sides are
+// powers of two and one for the others: both are done once here, each on a small stand-in.
+void GlRenderBackend::prepareResolves(int samples) {
+  if (!resolvesReadied_.insert(samples).second) return;
+  for (const int side : {2, 3}) {
+    const RenderTexture like(side, side, 0, samples);
+    GlRenderTarget standIn;
+    if (standIn.ensure(like, samples)) standIn.resolve();
+  }
 }
 
 // One overlay triangle per texture, behind an empty scissor box, in the overlay's state.

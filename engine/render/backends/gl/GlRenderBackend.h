@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -68,6 +69,8 @@ class GlRenderBackend : public RenderBackend {
   const std::vector<FragmentCount>& lastFragmentCounts() const { return lastCounts_; }
 
  private:
+  void prepareResolves(int samples);
+
   struct DrawItem {
     GlMesh* mesh = nullptr;
     int subMesh = 0;
@@ -113,6 +116,7 @@ class GlRenderBackend : public RenderBackend {
   std::unordered_map<const SkinnedMeshRenderer*, MeshEntry> skinned_;
   GlImGuiRenderer imgui_;
   bool preparing_ = false;  // drawing nothing visible, to ready the driver's states
+  std::unordered_set<int> resolvesReadied_;  // sample counts
   bool counting_ = false;
   std::vector<GLuint> queries_;  // one per count of the present frame, reused
   std::vector<FragmentCount> counts_;
