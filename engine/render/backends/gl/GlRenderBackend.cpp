@@ -73,20 +73,9 @@ Color tintOf(const Material& m) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() {
-  bool ok = true;
-  for (int lit = 0; lit < 2; ++lit) {
-    for (int inst = 0; inst < 2; ++inst) {
-      for (int cutout = 0; cutout < 2; ++cutout) {
-        std::string defines;
-        if (lit) defines += "#define LIT\n";
-        if (inst) defines += "#define INSTANCED\n";
-        if (cutout) defines += "#define CUTOUT\n";
-        ok = meshProgram(lit, inst, cutout)
-                 .build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines) &&
-             ok;
-      }
-    }
-  }
+  // The plain lit variant now, so that a driver that cannot build the shaders is known at once; the
+  // others when a draw first asks for them.
+  bool ok = meshProgram(true, false, false).valid();
   ok = sky_.build("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment()) && ok;
   ok = particle_.build("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment()) && ok;
   ok = ui_.build("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment()) && ok;
@@ -149,8 +138,20 @@ void GlRenderBackend::shutdown() {
   ready_ = false;
 }
 
+// A scene uses few of the eight variants, and each linked program holds about half a megabyte in a
+// software driver, so each is built the first time a draw (or the readying of a pass) asks for it.
 GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced, bool cutout) {
-  return programs_[(lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0)];
+  const int index = (lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0);
+  GlProgram& program = programs_[index];
+  if (!meshTried_[index] && !shutDown_) {
+    meshTried_[index] = true;
+    std::string defines;
+    if (lit) defines += "#define LIT\n";
+    if (instanced) defines += "#define INSTANCED\n";
+    if (cutout) defines += "#define CUTOUT\n";
+    program.build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
+  }
+  return program;
 }
 
 void GlRenderBackend::prepare(const Texture& texture) {
@@ -378,6 +379,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
   }
   const Material& m = *item.material;
   GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr, cutoff(m) > 0.0f);
+  if (!program.valid()) return;
   program.use();
   bindMaterial(program, m, pass, item.renderer);
   glEnable(GL_DEPTH_TEST);
