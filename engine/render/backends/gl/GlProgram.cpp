@@ -67,7 +67,26 @@ bool GlProgram::build(const std::string& name, const char* vertex, const char* f
   return true;
 }
 
+void GlProgram::setSources(std::string name, const char* vertex, const char* fragment, std::string defines) {
+  release();
+  name_ = std::move(name);
+  vertex_ = vertex;
+  fragment_ = fragment;
+  defines_ = std::move(defines);
+  tried_ = false;
+}
+
+bool GlProgram::ready() {
+  if (!tried_ && vertex_ && fragment_) {
+    tried_ = true;
+    build(std::string(name_), vertex_, fragment_, defines_);
+  }
+  return valid();
+}
+
 void GlProgram::release() {
+  // Once released, a program is not built again from its sources.
+  tried_ = true;
   if (id_) glDeleteProgram(id_);
   id_ = 0;
   locations_.clear();

@@ -73,12 +73,27 @@ Color tintOf(const Material& m) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() {
-  // The plain lit variant now, so that a driver that cannot build the shaders is known at once; the
-  // others when a draw first asks for them.
-  bool ok = meshProgram(true, false, false).valid();
-  ok = sky_.build("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment()) && ok;
-  ok = particle_.build("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment()) && ok;
-  ok = ui_.build("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment()) && ok;
+  // Each linked program holds about a megabyte in a software driver and a scene uses few of them (two
+  // or three of the eight mesh variants), so each is built the first time a draw, or the readying of
+  // a pass, asks for it; building one takes well under a millisecond once the first is made. The plain
+  // lit variant and the overlay's are built now, so that a driver that cannot build them is known at
+  // once.
+  for (int lit = 0; lit < 2; ++lit) {
+    for (int inst = 0; inst < 2; ++inst) {
+      for (int cutout = 0; cutout < 2; ++cutout) {
+        std::string defines;
+        if (lit) defines += "#define LIT\n";
+        if (inst) defines += "#define INSTANCED\n";
+        if (cutout) defines += "#define CUTOUT\n";
+        meshProgram(lit, inst, cutout)
+            .setSources("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
+      }
+    }
+  }
+  sky_.setSources("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment());
+  particle_.setSources("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment());
+  ui_.setSources("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment());
+  const bool ok = meshProgram(true, false, false).ready() && ui_.ready();
 
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
@@ -138,20 +153,8 @@ void GlRenderBackend::shutdown() {
   ready_ = false;
 }
 
-// A scene uses few of the eight variants, and each linked program holds about half a megabyte in a
-// software driver, so each is built the first time a draw (or the readying of a pass) asks for it.
 GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced, bool cutout) {
-  const int index = (lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0);
-  GlProgram& program = programs_[index];
-  if (!meshTried_[index] && !shutDown_) {
-    meshTried_[index] = true;
-    std::string defines;
-    if (lit) defines += "#define LIT\n";
-    if (instanced) defines += "#define INSTANCED\n";
-    if (cutout) defines += "#define CUTOUT\n";
-    program.build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
-  }
-  return program;
+  return programs_[(lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0)];
 }
 
 void GlRenderBackend::prepare(const Texture& texture) {
@@ -255,6 +258,7 @@ void GlRenderBackend::beginFrame(int screenWidth, int screenHeight) {
 // On the far plane behind everything: drawn after the opaque draws, it shades only the pixels they
 // left uncovered.
 void GlRenderBackend::drawSky(const RenderPass& pass) {
+  if (!sky_.ready()) return;
   const RenderSettings& rs = RenderSettings::current();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -379,7 +383,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
   }
   const Material& m = *item.material;
   GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr, cutoff(m) > 0.0f);
-  if (!program.valid()) return;
+  if (!program.ready()) return;
   program.use();
   bindMaterial(program, m, pass, item.renderer);
   glEnable(GL_DEPTH_TEST);
@@ -416,7 +420,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
 void GlRenderBackend::drawParticles(const DrawItem& item, const RenderPass& pass) {
   const ParticleSystemRenderer& renderer = *item.particles;
   const ParticleSystem* ps = renderer.particleSystem();
-  if (!ps || ps->particleCount() == 0) return;
+  if (!ps || ps->particleCount() == 0 || !particle_.ready()) return;
   const Matrix4x4 toWorld = ps->simulationToWorld();
   const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
   const float scale =

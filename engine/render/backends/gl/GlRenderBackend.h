@@ -100,7 +100,6 @@ class GlRenderBackend : public RenderBackend {
   bool shutDown_ = false;
   int screenWidth_ = 0, screenHeight_ = 0;
   GlProgram programs_[8];  // [lit][instanced][cutout]
-  bool meshTried_[8] = {};  // built, or found not to build
   GlProgram sky_, particle_, ui_;
   GLuint emptyVao_ = 0;
   GLuint instanceBuffer_ = 0;
