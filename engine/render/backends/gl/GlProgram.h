@@ -51,6 +51,7 @@ class GlProgram {
     float data[16] = {};
     std::size_t bytes = 0;
   };
+  bool link(const std::string& name, const char* vertex, const char* fragment, const std::string& defines);
   bool changes(GLint location, const void* value, std::size_t bytes);
 
   GLuint id_ = 0;
