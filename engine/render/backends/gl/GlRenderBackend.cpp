@@ -75,9 +75,8 @@ Color tintOf(const Material& m) {
 GlRenderBackend::GlRenderBackend() {
   // Each linked program holds about a megabyte in a software driver and a scene uses few of them (two
   // or three of the eight mesh variants), so each is built the first time a draw, or the readying of
-  // a pass, asks for it; building one takes well under a millisecond once the first is made. The plain
-  // lit variant and the overlay's are built now, so that a driver that cannot build them is known at
-  // once.
+  // a pass while its scene loads, asks for it (a few milliseconds each). The plain lit variant and the
+  // overlay's are built now, so that a driver that cannot build them is known at once.
   for (int lit = 0; lit < 2; ++lit) {
     for (int inst = 0; inst < 2; ++inst) {
       for (int cutout = 0; cutout < 2; ++cutout) {
