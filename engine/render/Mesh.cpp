@@ -16,12 +16,26 @@ bool checkStream(const std::string& meshName, const char* what, const std::vecto
   return false;
 }
 
+// Geometry built by appending keeps up to twice its size in spare capacity; a mesh holds its data
+// for as long as it lives, so it keeps only what it uses.
+void fitToSize(MeshData& d) {
+  d.positions.shrink_to_fit();
+  d.normals.shrink_to_fit();
+  d.tangents.shrink_to_fit();
+  d.uv.shrink_to_fit();
+  d.uv2.shrink_to_fit();
+  d.colors.shrink_to_fit();
+  for (std::vector<std::uint32_t>& triangles : d.subMeshes) triangles.shrink_to_fit();
+  d.subMeshes.shrink_to_fit();
+}
+
 }  // namespace
 
 Mesh::Mesh() : data_(std::make_shared<MeshData>()) { recalculateBounds(); }
 
 Mesh::Mesh(MeshData data, std::string name)
     : name_(std::move(name)), data_(std::make_shared<MeshData>(std::move(data))) {
+  fitToSize(*data_);
   recalculateBounds();
 }
 
@@ -37,6 +51,7 @@ void Mesh::changed() {
 
 void Mesh::setData(MeshData data) {
   data_ = std::make_shared<MeshData>(std::move(data));
+  fitToSize(*data_);
   const std::size_t n = data_->positions.size();
   std::erase_if(blendShapes_, [&](const BlendShape& s) {
     if (s.deltaVertices.size() == n) return false;

@@ -212,7 +212,12 @@ class SweepingWorld : public btDiscreteDynamicsWorld {
 };
 
 BulletScene::BulletScene(const PhysicsWorld& s) : settings(s) {
-  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet fills its contact and pair pools up front (4096 of each by default, about 4 MiB touched);
+  // a scene here keeps a few dozen at most, and past the pool Bullet takes the rest from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();

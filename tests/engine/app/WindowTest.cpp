@@ -262,6 +262,45 @@ TEST_F(WindowTest, SkyInstancedMeshesParticlesAndImGuiDraw) {
   ImGui::DestroyContext(context);
 }
 
+// Each variant of the mesh shader (lit or unlit, one object or an instanced batch, with or without an
+// alpha cut-out) draws its own picture, whichever is asked for first.
+TEST_F(WindowTest, EveryMeshShaderVariantDrawsItsPicture) {
+  useGl();
+  const Color32 background{26, 51, 77};
+  camera("Main", {0, 0, -3}, Color(0.1f, 0.2f, 0.3f));
+  auto& sun = GameObject::create("Sun").addComponent<eng::Light>();
+  sun.intensity = 0.5f;
+  // A see-through green texel and an opaque red one, each over half of the face towards the camera.
+  auto texture = std::make_shared<eng::Texture2D>(2, 1);
+  texture->filterMode = eng::FilterMode::Point;
+  texture->setPixel32(0, 0, Color32{0, 255, 0, 0});
+  texture->setPixel32(1, 0, Color32{255, 0, 0, 255});
+  texture->apply();
+  struct Case {
+    bool lit, instanced, cutout;
+  };
+  const Case cases[] = {{false, true, true},  {true, false, true},  {false, false, false}, {true, true, false},
+                        {false, true, false}, {true, false, false}, {false, false, true},  {true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lit " << c.lit << ", instanced " << c.instanced << ", cut-out "
+                                      << c.cutout);
+    auto m = std::make_shared<eng::Material>(c.lit ? "Standard" : "Unlit/Texture");
+    m->setTexture("_MainTex", texture);
+    m->setFloat("_Cutoff", c.cutout ? 0.5f : 0.0f);
+    GameObject* single = c.instanced ? nullptr : &cube("Cube", {0, 0, 0}, m);
+    if (c.instanced) {
+      ASSERT_TRUE(eng::Graphics::drawMeshInstanced(eng::Primitives::cube(1.0f), 0, m, {eng::Matrix4x4::identity()}));
+    }
+    const Picture p = frame();
+    // Ambient 0.1 plus the sun's 0.5 at normal incidence when lit.
+    const std::uint8_t level = c.lit ? 153 : 255;
+    EXPECT_TRUE(near(p.at(kWidth / 2 + 20, kHeight / 2), Color32{level, 0, 0})) << "opaque half";
+    EXPECT_TRUE(near(p.at(kWidth / 2 - 20, kHeight / 2), c.cutout ? background : Color32{0, level, 0}))
+        << "see-through half";
+    if (single) eng::destroyImmediate(single);
+  }
+}
+
 TEST_F(WindowTest, EventsReachListenersAndClosingEndsTheLoopWithSettingsSaved) {
   int userEvents = 0;
   window->addEventListener([&](const SDL_Event& e) {

@@ -23,6 +23,33 @@ TEST(MeshTest, EditsAfterSharingLeaveTheSharedGeometryAlone) {
   EXPECT_EQ(mesh->uv().size(), 4u) << "streams of the same length survive";
 }
 
+// Geometry grown by appending has spare capacity; a mesh lives as long as its scene and keeps none.
+TEST(MeshTest, HoldsNoSpareCapacityFromHowItsDataWasBuilt) {
+  eng::MeshData grown;
+  grown.subMeshes.emplace_back();
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    grown.positions.push_back({static_cast<float>(i), 0, 0});
+    grown.normals.push_back(Vector3::up());
+    grown.colors.push_back(eng::Color::white());
+    grown.subMeshes[0].push_back(i);
+  }
+  for (auto* stream : {&grown.positions, &grown.normals}) stream->reserve(1000);
+  grown.subMeshes[0].reserve(1000);
+  eng::MeshData again = grown;
+  again.colors.reserve(1000);
+  Mesh built(std::move(grown), "built");
+  Mesh replaced;
+  replaced.setData(std::move(again));
+  for (const Mesh* mesh : {&built, &replaced}) {
+    SCOPED_TRACE(mesh == &built ? "built" : "replaced");
+    EXPECT_EQ(mesh->data().positions.capacity(), 3u);
+    EXPECT_EQ(mesh->data().normals.capacity(), 3u);
+    EXPECT_EQ(mesh->data().colors.capacity(), 3u);
+    EXPECT_EQ(mesh->data().subMeshes[0].capacity(), 3u);
+    EXPECT_EQ(mesh->triangles(0), (std::vector<std::uint32_t>{0, 1, 2}));
+  }
+}
+
 TEST(MeshTest, RefusesInconsistentStreamsAndTriangles) {
   eng::log::Capture capture;
   Mesh mesh;

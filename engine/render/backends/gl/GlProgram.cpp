@@ -37,6 +37,15 @@ GLuint compile(const std::string& name, GLenum stage, const char* source, const 
 GlProgram::~GlProgram() = default;
 
 bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines) {
+  const bool ok = link(name, vertex, fragment, defines);
+  // Mesa keeps its compiler's built-in function library (several megabytes) until told to let
+  // it go; programs are built seldom (a few at start and while a scene loads), and making it again
+  // costs a few milliseconds per build.
+  glReleaseShaderCompiler();
+  return ok;
+}
+
+bool GlProgram::link(const std::string& name, const char* vertex, const char* fragment, const std::string& defines) {
   release();
   name_ = name;
   GLuint vs = compile(name, GL_VERTEX_SHADER, vertex, defines);
@@ -67,7 +76,26 @@ bool GlProgram::build(const std::string& name, const char* vertex, const char* f
   return true;
 }
 
+void GlProgram::setSources(std::string name, const char* vertex, const char* fragment, std::string defines) {
+  release();
+  name_ = std::move(name);
+  vertex_ = vertex;
+  fragment_ = fragment;
+  defines_ = std::move(defines);
+  tried_ = false;
+}
+
+bool GlProgram::ready() {
+  if (!tried_ && vertex_ && fragment_) {
+    tried_ = true;
+    build(std::string(name_), vertex_, fragment_, defines_);
+  }
+  return valid();
+}
+
 void GlProgram::release() {
+  // Once released, a program is not built again from its sources.
+  tried_ = true;
   if (id_) glDeleteProgram(id_);
   id_ = 0;
   locations_.clear();

@@ -23,6 +23,11 @@ class GlProgram {
   // `defines` is inserted after the #version line of both stages. False (logged with the compiler's
   // message) when a stage does not compile or the program does not link.
   bool build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines = {});
+  // Keeps the sources (which must outlive the program) for a build on the first call of ready().
+  void setSources(std::string name, const char* vertex, const char* fragment, std::string defines = {});
+  // Builds from the kept sources the first time; then whether that build succeeded (a failure is
+  // logged once).
+  bool ready();
   void release();
   bool valid() const { return id_ != 0; }
   void use() const { glUseProgram(id_); }
@@ -46,10 +51,15 @@ class GlProgram {
     float data[16] = {};
     std::size_t bytes = 0;
   };
+  bool link(const std::string& name, const char* vertex, const char* fragment, const std::string& defines);
   bool changes(GLint location, const void* value, std::size_t bytes);
 
   GLuint id_ = 0;
   std::string name_;
+  const char* vertex_ = nullptr;
+  const char* fragment_ = nullptr;
+  std::string defines_;
+  bool tried_ = false;  // ready() has built, or tried to
   std::unordered_map<std::string, GLint> locations_;
   std::vector<Value> values_;
 };

@@ -73,7 +73,10 @@ Color tintOf(const Material& m) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() {
-  bool ok = true;
+  // Each linked program holds about a megabyte in a software driver and a scene uses few of them (two
+  // or three of the eight mesh variants), so each is built the first time a draw, or the readying of
+  // a pass while its scene loads, asks for it (a few milliseconds each). The plain lit variant and the
+  // overlay's are built now, so that a driver that cannot build them is known at once.
   for (int lit = 0; lit < 2; ++lit) {
     for (int inst = 0; inst < 2; ++inst) {
       for (int cutout = 0; cutout < 2; ++cutout) {
@@ -81,15 +84,15 @@ GlRenderBackend::GlRenderBackend() {
         if (lit) defines += "#define LIT\n";
         if (inst) defines += "#define INSTANCED\n";
         if (cutout) defines += "#define CUTOUT\n";
-        ok = meshProgram(lit, inst, cutout)
-                 .build("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines) &&
-             ok;
+        meshProgram(lit, inst, cutout)
+            .setSources("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
       }
     }
   }
-  ok = sky_.build("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment()) && ok;
-  ok = particle_.build("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment()) && ok;
-  ok = ui_.build("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment()) && ok;
+  sky_.setSources("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment());
+  particle_.setSources("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment());
+  ui_.setSources("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment());
+  const bool ok = meshProgram(true, false, false).ready() && ui_.ready();
 
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
@@ -269,6 +272,7 @@ void GlRenderBackend::beginFrame(int screenWidth, int screenHeight) {
 // On the far plane behind everything: drawn after the opaque draws, it shades only the pixels they
 // left uncovered.
 void GlRenderBackend::drawSky(const RenderPass& pass) {
+  if (!sky_.ready()) return;
   const RenderSettings& rs = RenderSettings::current();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -394,6 +398,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
   }
   const Material& m = *item.material;
   GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr, cutoff(m) > 0.0f);
+  if (!program.ready()) return;
   program.use();
   bindMaterial(program, m, pass, item.renderer);
   glEnable(GL_DEPTH_TEST);
@@ -430,7 +435,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
 void GlRenderBackend::drawParticles(const DrawItem& item, const RenderPass& pass) {
   const ParticleSystemRenderer& renderer = *item.particles;
   const ParticleSystem* ps = renderer.particleSystem();
-  if (!ps || ps->particleCount() == 0) return;
+  if (!ps || ps->particleCount() == 0 || !particle_.ready()) return;
   const Matrix4x4 toWorld = ps->simulationToWorld();
   const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
   const float scale =
