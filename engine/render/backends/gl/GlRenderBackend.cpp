@@ -94,7 +94,6 @@ GlRenderBackend::GlRenderBackend() {
   ui_.setSources("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment());
   const bool ok = meshProgram(true, false, false).ready() && ui_.ready();
 
-  glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
 
   glGenVertexArrays(1, &particleVao_);
@@ -147,9 +146,9 @@ void GlRenderBackend::shutdown() {
   textures_.release();
   GLuint buffers[] = {instanceBuffer_, particleVbo_, particleIbo_, uiVbo_};
   glDeleteBuffers(4, buffers);
-  GLuint arrays[] = {emptyVao_, particleVao_, uiVao_};
-  glDeleteVertexArrays(3, arrays);
-  instanceBuffer_ = particleVbo_ = particleIbo_ = uiVbo_ = emptyVao_ = particleVao_ = uiVao_ = 0;
+  GLuint arrays[] = {particleVao_, uiVao_};
+  glDeleteVertexArrays(2, arrays);
+  instanceBuffer_ = particleVbo_ = particleIbo_ = uiVbo_ = particleVao_ = uiVao_ = 0;
   ready_ = false;
 }
 

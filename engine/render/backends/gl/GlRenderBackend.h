@@ -105,7 +105,6 @@ class GlRenderBackend : public RenderBackend {
   int screenWidth_ = 0, screenHeight_ = 0;
   GlProgram programs_[8];  // [lit][instanced][cutout]
   GlProgram sky_, particle_, ui_;
-  GLuint emptyVao_ = 0;
   GlSkyDome skyDome_;  // made at the first sky
   GLuint instanceBuffer_ = 0;
   GLuint particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
