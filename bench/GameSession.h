@@ -84,7 +84,14 @@ class GameSession {
     eng::DebugGui::current();
     eng::UiOverlay::install();
     engine_->scenes().sceneLoaded.add([this](eng::Scene& scene, eng::LoadSceneMode) {
-      if (scene.name() == kBenchMap) mapLoadedAtFrame_ = engine_->time().frameCount;
+      if (scene.name() != kBenchMap) return;
+      mapLoadedAtFrame_ = engine_->time().frameCount;
+      // The flight's times count from the map's arrival: however many frames the load took (it
+      // waits on work done by other threads), every run flies the same stretch.
+      const double now = engine_->time().unscaledTime;
+      eng::ScriptedInput::ParseResult script = eng::ScriptedInput::parse(kCircleFlight, "circle-flight");
+      for (eng::ScriptedInput::Command& c : script.commands) c.time += now;
+      eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), "circle-flight"));
     });
   }
 
@@ -99,15 +106,8 @@ class GameSession {
 
   eng::Engine& engine() { return *engine_; }
 
-  // Starts the map through the loading scene with the circle flight on the sticks; the script's
-  // times count from this call.
-  void startMap() {
-    const double now = engine_->time().unscaledTime;
-    eng::ScriptedInput::ParseResult script = eng::ScriptedInput::parse(kCircleFlight, "circle-flight");
-    for (eng::ScriptedInput::Command& c : script.commands) c.time += now;
-    eng::Input::system().addBackend(std::make_unique<eng::ScriptedInput>(std::move(script.commands), "circle-flight"));
-    VXTools::LoadScene(kBenchMap);
-  }
+  // Starts the map through the loading scene; the circle flight goes on the sticks when it arrives.
+  void startMap() { VXTools::LoadScene(kBenchMap); }
 
   // True once the map's load has completed (the scene-loaded event fired).
   bool mapLoaded() const { return mapLoadedAtFrame_ >= 0; }
