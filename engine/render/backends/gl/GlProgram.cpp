@@ -129,30 +129,32 @@ void GlProgram::set(const char* name, float v) {
   const GLint loc = location(name);
   if (changes(loc, &v, sizeof v)) glUniform1f(loc, v);
 }
-void GlProgram::set(const char* name, float x, float y) {
+void GlProgram::setFloats(const char* name, const float* f, int count) {
   const GLint loc = location(name);
-  const float v[2] = {x, y};
-  if (changes(loc, v, sizeof v)) glUniform2fv(loc, 1, v);
+  if (!changes(loc, f, static_cast<std::size_t>(count) * sizeof(float))) return;
+  if (count == 2) glUniform2fv(loc, 1, f);
+  else if (count == 3) glUniform3fv(loc, 1, f);
+  else glUniform4fv(loc, 1, f);
+}
+void GlProgram::set(const char* name, float x, float y) {
+  const float f[2] = {x, y};
+  setFloats(name, f, 2);
 }
 void GlProgram::set(const char* name, const Vector3& v) {
-  const GLint loc = location(name);
   const float f[3] = {v.x, v.y, v.z};
-  if (changes(loc, f, sizeof f)) glUniform3fv(loc, 1, f);
+  setFloats(name, f, 3);
 }
 void GlProgram::set(const char* name, const Vector4& v) {
-  const GLint loc = location(name);
   const float f[4] = {v.x, v.y, v.z, v.w};
-  if (changes(loc, f, sizeof f)) glUniform4fv(loc, 1, f);
+  setFloats(name, f, 4);
 }
 void GlProgram::set(const char* name, const Color& c) {
-  const GLint loc = location(name);
   const float f[4] = {c.r, c.g, c.b, c.a};
-  if (changes(loc, f, sizeof f)) glUniform4fv(loc, 1, f);
+  setFloats(name, f, 4);
 }
 void GlProgram::setRgb(const char* name, const Color& c) {
-  const GLint loc = location(name);
   const float f[3] = {c.r, c.g, c.b};
-  if (changes(loc, f, sizeof f)) glUniform3fv(loc, 1, f);
+  setFloats(name, f, 3);
 }
 void GlProgram::set(const char* name, const Matrix4x4& m) {
   const GLint loc = location(name);

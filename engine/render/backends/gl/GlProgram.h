@@ -53,6 +53,8 @@ class GlProgram {
   };
   bool link(const std::string& name, const char* vertex, const char* fragment, const std::string& defines);
   bool changes(GLint location, const void* value, std::size_t bytes);
+  // Sets 2, 3 or 4 floats at the uniform `name` when they differ from the last ones given.
+  void setFloats(const char* name, const float* f, int count);
 
   GLuint id_ = 0;
   std::string name_;
