@@ -56,11 +56,11 @@ class FlightPreparationTest : public balsa::test::ContentFixture<> {
     // The chosen aircraft's assets, counted as they are built.
     const std::vector<content::AircraftRecord> table =
         content::loadAircraftTable(eng::Paths::defaults().streamingAssetsDir / content::kAircraftTableFile);
-    const content::AircraftRecord* spec = content::findAircraftRecord(table, kChosen);
-    EXPECT_NE(spec, nullptr);
-    if (spec)
+    const content::AircraftRecord* chosen = content::findAircraftRecord(table, kChosen);
+    EXPECT_NE(chosen, nullptr);
+    if (chosen)
       engine.resources().add<content::AircraftAssets>(std::string(content::kAircraftAssetsPrefix) + kChosen,
-                                                      [this, record = *spec] {
+                                                      [this, record = *chosen] {
                                                         ++built;
                                                         return content::AircraftAssets::build(record);
                                                       });
