@@ -103,16 +103,25 @@ double fragmentsOfOneFrame(WindowedGame& w) {
   return static_cast<double>(count);
 }
 
-void BM_RenderFlight(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+// A window of the benchmark's size with the map loaded; null (the benchmark skipped, with the
+// reason) when no window or renderer could start.
+std::unique_ptr<WindowedGame> openAtTheMap(benchmark::State& state) {
   std::string why;
-  std::unique_ptr<WindowedGame> w = WindowedGame::open(width, height, why);
+  std::unique_ptr<WindowedGame> w =
+      WindowedGame::open(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), why);
   if (!w) {
     state.SkipWithError(why.c_str());
-    return;
+    return nullptr;
   }
   w->game->startMap();
   while (!w->game->mapLoaded()) w->frame();
+  return w;
+}
+
+void BM_RenderFlight(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  std::unique_ptr<WindowedGame> w = openAtTheMap(state);
+  if (!w) return;
   const long frames = static_cast<long>(bench::kMeasuredFrom / bench::kFrameSeconds);
   for (long i = 0; i < frames; ++i) w->frame();
 
@@ -163,15 +172,8 @@ BENCHMARK(BM_RenderFlight)
     ->Iterations(1200);
 
 void BM_RenderFirstFrame(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  std::string why;
-  std::unique_ptr<WindowedGame> w = WindowedGame::open(width, height, why);
-  if (!w) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  w->game->startMap();
-  while (!w->game->mapLoaded()) w->frame();
+  std::unique_ptr<WindowedGame> w = openAtTheMap(state);
+  if (!w) return;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     w->frame();

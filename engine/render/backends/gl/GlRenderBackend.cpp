@@ -1,6 +1,7 @@
 #include "engine/render/backends/gl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 
@@ -164,19 +165,27 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
   if (ready_ && !shutDown_) meshFor(mesh);
 }
 
+// Binds the framebuffer the pass draws into: its target's (made or resized first; null for the
+// screen). Nothing when the target cannot be made.
+std::optional<GlRenderTarget*> GlRenderBackend::bindTarget(const RenderPass& pass) {
+  if (!pass.target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return nullptr;
+  }
+  GlRenderTarget& target = textures_.target(*pass.target);
+  if (!target.ensure(*pass.target, pass.samples)) return std::nullopt;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer());
+  return &target;
+}
+
 // Every draw of the pass with the state it will have, into its target, behind an empty scissor box:
 // the driver builds its variants for them and no pixel changes. For a multisampled target the
 // resolves of its sample count are readied too.
 void GlRenderBackend::prepare(const RenderPass& pass) {
   if (!ready_ || shutDown_) return;
-  GlRenderTarget* target = nullptr;
-  if (pass.target) {
-    target = &textures_.target(*pass.target);
-    if (!target->ensure(*pass.target, pass.samples)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
+  const std::optional<GlRenderTarget*> bound = bindTarget(pass);
+  if (!bound) return;
+  GlRenderTarget* target = *bound;
   glViewport(0, 0, 1, 1);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
@@ -563,14 +572,9 @@ void GlRenderBackend::drawParticles(const DrawItem& item, const RenderPass& pass
 
 void GlRenderBackend::drawPass(const RenderPass& pass) {
   if (!ready_) return;
-  GlRenderTarget* target = nullptr;
-  if (pass.target) {
-    target = &textures_.target(*pass.target);
-    if (!target->ensure(*pass.target, pass.samples)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
+  const std::optional<GlRenderTarget*> bound = bindTarget(pass);
+  if (!bound) return;
+  GlRenderTarget* target = *bound;
   const PixelBox box = pixels(pass.viewport);
   if (box.w <= 0 || box.h <= 0) return;
   beginCount(pass.camera->gameObject().name());

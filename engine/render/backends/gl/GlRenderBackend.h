@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,6 +91,7 @@ class GlRenderBackend : public RenderBackend {
   GlMesh* meshFor(const Mesh& mesh);
   GlMesh* meshFor(const SkinnedMeshRenderer& renderer);
   void collect(const RenderPass& pass, std::vector<DrawItem>& items);
+  std::optional<GlRenderTarget*> bindTarget(const RenderPass& pass);
   void drawSky(const RenderPass& pass);
   void bindMaterial(GlProgram& program, const Material& material, const RenderPass& pass, const Renderer* renderer);
   void drawItem(const DrawItem& item, const RenderPass& pass);
