@@ -276,27 +276,53 @@ TEST_F(WindowTest, EveryMeshShaderVariantDrawsItsPicture) {
   texture->setPixel32(0, 0, Color32{0, 255, 0, 0});
   texture->setPixel32(1, 0, Color32{255, 0, 0, 255});
   texture->apply();
+  // `back`: a two-sided square turned away from the camera and the sun, so that the camera sees its
+  // back face, which only the back faces' light reaches.
   struct Case {
-    bool lit, instanced, cutout;
+    bool lit, instanced, cutout, textured, back;
   };
-  const Case cases[] = {{false, true, true},  {true, false, true},  {false, false, false}, {true, true, false},
-                        {false, true, false}, {true, false, false}, {false, false, true},  {true, true, true}};
+  const Case cases[] = {
+      {false, true, true, true, false},   {true, false, true, true, false},   {false, false, false, true, false},
+      {true, true, false, true, false},   {false, true, false, true, false},  {true, false, false, true, false},
+      {false, false, true, true, false},  {true, true, true, true, false},    {true, false, false, false, false},
+      {false, true, false, false, false}, {true, true, true, false, false},   {true, false, false, true, true},
+      {false, false, true, true, true},   {true, false, true, false, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "lit " << c.lit << ", instanced " << c.instanced << ", cut-out "
-                                      << c.cutout);
+                                      << c.cutout << ", textured " << c.textured << ", back " << c.back);
     auto m = std::make_shared<eng::Material>(c.lit ? "Standard" : "Unlit/Texture");
-    m->setTexture("_MainTex", texture);
+    if (c.textured) {
+      m->setTexture("_MainTex", texture);
+    } else {
+      m->setColor(Color(0, 0, 1));
+    }
     m->setFloat("_Cutoff", c.cutout ? 0.5f : 0.0f);
-    GameObject* single = c.instanced ? nullptr : &cube("Cube", {0, 0, 0}, m);
-    if (c.instanced) {
+    m->doubleSided = c.back;
+    GameObject* single = nullptr;
+    if (c.back) {
+      single = &GameObject::create("Square");
+      single->transform().setRotation(eng::Quaternion::euler(0, 180, 0));
+      single->addComponent<eng::MeshFilter>().setSharedMesh(eng::Primitives::quad(1.0f));
+      single->addComponent<eng::MeshRenderer>().setSharedMaterial(m);
+    } else if (!c.instanced) {
+      single = &cube("Cube", {0, 0, 0}, m);
+    } else {
       ASSERT_TRUE(eng::Graphics::drawMeshInstanced(eng::Primitives::cube(1.0f), 0, m, {eng::Matrix4x4::identity()}));
     }
     const Picture p = frame();
     // Ambient 0.1 plus the sun's 0.5 at normal incidence when lit.
     const std::uint8_t level = c.lit ? 153 : 255;
-    EXPECT_TRUE(near(p.at(kWidth / 2 + 20, kHeight / 2), Color32{level, 0, 0})) << "opaque half";
-    EXPECT_TRUE(near(p.at(kWidth / 2 - 20, kHeight / 2), c.cutout ? background : Color32{0, level, 0}))
-        << "see-through half";
+    // Seen from the back, the texture's halves swap sides.
+    const int opaqueX = c.back ? kWidth / 2 - 20 : kWidth / 2 + 20, clearX = c.back ? kWidth / 2 + 20 : kWidth / 2 - 20;
+    if (!c.textured) {
+      EXPECT_TRUE(near(p.at(opaqueX, kHeight / 2), Color32{0, 0, level})) << "the material's colour";
+      EXPECT_TRUE(near(p.at(clearX, kHeight / 2), Color32{0, 0, level})) << "the material's colour";
+    } else {
+      EXPECT_TRUE(near(p.at(opaqueX, kHeight / 2), Color32{level, 0, 0})) << "opaque half";
+      EXPECT_TRUE(near(p.at(clearX, kHeight / 2), c.cutout ? background : Color32{0, level, 0}))
+          << "see-through half";
+    }
     if (single) eng::destroyImmediate(single);
   }
 }

@@ -74,26 +74,24 @@ Color tintOf(const Material& m) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() {
-  // Each linked program holds about a megabyte in a software driver and a scene uses few of them (two
-  // or three of the eight mesh variants), so each is built the first time a draw, or the readying of
-  // a pass while its scene loads, asks for it (a few milliseconds each). The plain lit variant and the
-  // overlay's are built now, so that a driver that cannot build them is known at once.
-  for (int lit = 0; lit < 2; ++lit) {
-    for (int inst = 0; inst < 2; ++inst) {
-      for (int cutout = 0; cutout < 2; ++cutout) {
-        std::string defines;
-        if (lit) defines += "#define LIT\n";
-        if (inst) defines += "#define INSTANCED\n";
-        if (cutout) defines += "#define CUTOUT\n";
-        meshProgram(lit, inst, cutout)
-            .setSources("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
-      }
-    }
+  // Each linked program holds about a megabyte in a software driver and a scene uses few of them (a
+  // handful of the mesh variants), so each is built the first time a draw, or the readying of a pass
+  // while its scene loads, asks for it (a few milliseconds each). The plain lit textured variant and
+  // the overlay's are built now, so that a driver that cannot build them is known at once.
+  for (int key = 0; key < kMeshVariants; ++key) {
+    const MeshVariant v = MeshVariant::fromKey(key);
+    std::string defines;
+    if (v.lit) defines += "#define LIT\n";
+    if (v.instanced) defines += "#define INSTANCED\n";
+    if (v.cutout) defines += "#define CUTOUT\n";
+    if (v.twoSided) defines += "#define TWO_SIDED\n";
+    if (v.textured) defines += "#define TEXTURED\n";
+    programs_[key].setSources("mesh", GlShaderSources::meshVertex(), GlShaderSources::meshFragment(), defines);
   }
   sky_.setSources("sky", GlShaderSources::skyVertex(), GlShaderSources::skyFragment());
   particle_.setSources("particles", GlShaderSources::particleVertex(), GlShaderSources::particleFragment());
   ui_.setSources("ui", GlShaderSources::uiVertex(), GlShaderSources::uiFragment());
-  const bool ok = meshProgram(true, false, false).ready() && ui_.ready();
+  const bool ok = meshProgram({.lit = true, .textured = true}).ready() && ui_.ready();
 
   glGenBuffers(1, &instanceBuffer_);
 
@@ -153,9 +151,21 @@ void GlRenderBackend::shutdown() {
   ready_ = false;
 }
 
-GlProgram& GlRenderBackend::meshProgram(bool lit, bool instanced, bool cutout) {
-  return programs_[(lit ? 4 : 0) + (instanced ? 2 : 0) + (cutout ? 1 : 0)];
+int GlRenderBackend::MeshVariant::key() const {
+  return (lit ? 16 : 0) + (instanced ? 8 : 0) + (cutout ? 4 : 0) + (twoSided ? 2 : 0) + (textured ? 1 : 0);
 }
+
+GlRenderBackend::MeshVariant GlRenderBackend::MeshVariant::fromKey(int key) {
+  return {(key & 16) != 0, (key & 8) != 0, (key & 4) != 0, (key & 2) != 0, (key & 1) != 0};
+}
+
+GlRenderBackend::MeshVariant GlRenderBackend::MeshVariant::of(const Material& m, bool instanced) {
+  const bool lit = Shader::isLit(m.shaderKind());
+  // Only light differs between the faces; an unlit two-sided material is drawn like a one-sided one.
+  return {lit, instanced, cutoff(m) > 0.0f, lit && m.doubleSided, m.mainTexture() != nullptr};
+}
+
+GlProgram& GlRenderBackend::meshProgram(const MeshVariant& variant) { return programs_[variant.key()]; }
 
 void GlRenderBackend::prepare(const Texture& texture) {
   if (ready_ && !shutDown_ && !dynamic_cast<const RenderTexture*>(&texture)) textures_.get(&texture);
@@ -375,7 +385,6 @@ void GlRenderBackend::bindMaterial(GlProgram& program, const Material& m, const 
   if (!Shader::isLit(m.shaderKind())) return;
   const std::uint32_t mask = renderer ? renderer->renderingLayerMask : 1u;
   program.setRgb("uAmbient", rs.ambientLight * rs.ambientIntensity);
-  program.set("uDoubleSided", m.doubleSided ? 1 : 0);
   const Light* sun = pass.sun && (pass.sun->renderingLayerMask & mask) ? pass.sun : nullptr;
   program.set("uSunDirection", sun ? sun->transform().forward() : Vector3::down());
   program.setRgb("uSunColor", sun ? sun->color * sun->intensity : Color::black());
@@ -405,7 +414,7 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderPass& pass) {
     return;
   }
   const Material& m = *item.material;
-  GlProgram& program = meshProgram(Shader::isLit(m.shaderKind()), item.instanced != nullptr, cutoff(m) > 0.0f);
+  GlProgram& program = meshProgram(MeshVariant::of(m, item.instanced != nullptr));
   if (!program.ready()) return;
   program.use();
   bindMaterial(program, m, pass, item.renderer);

@@ -96,7 +96,15 @@ class GlRenderBackend : public RenderBackend {
   void bindMaterial(GlProgram& program, const Material& material, const RenderPass& pass, const Renderer* renderer);
   void drawItem(const DrawItem& item, const RenderPass& pass);
   void drawParticles(const DrawItem& item, const RenderPass& pass);
-  GlProgram& meshProgram(bool lit, bool instanced, bool cutout);
+  // What a mesh program is built for: each combination is a program of its own.
+  struct MeshVariant {
+    bool lit = false, instanced = false, cutout = false, twoSided = false, textured = false;
+    int key() const;
+    static MeshVariant fromKey(int key);
+    static MeshVariant of(const Material& material, bool instanced);
+  };
+  static constexpr int kMeshVariants = 32;
+  GlProgram& meshProgram(const MeshVariant& variant);
   void sweepCaches();
   void beginCount(std::string what);
   void endCount();
@@ -105,7 +113,7 @@ class GlRenderBackend : public RenderBackend {
   bool ready_ = false;
   bool shutDown_ = false;
   int screenWidth_ = 0, screenHeight_ = 0;
-  GlProgram programs_[8];  // [lit][instanced][cutout]
+  GlProgram programs_[kMeshVariants];  // by MeshVariant::key()
   GlProgram sky_, particle_, ui_;
   GlSkyDome skyDome_;  // made at the first sky
   GLuint instanceBuffer_ = 0;

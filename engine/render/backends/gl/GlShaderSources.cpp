@@ -4,8 +4,10 @@ namespace eng {
 
 // Lighting and fog are worked out per vertex and interpolated: the scenes are lit by a sun, an
 // ambient term and a few point lights, with no highlights, so per-vertex light looks the same on
-// their meshes and costs a fraction of per-pixel light in a software rasterizer. Both faces' light is
-// passed, for double-sided materials.
+// their meshes and costs a fraction of per-pixel light in a software rasterizer. The vertex colour is
+// multiplied by the light before it is interpolated, and a variant passes only what its material
+// uses (texture coordinates when it has a texture, the back faces' light when it is two-sided): in a
+// software rasterizer every interpolated value costs time for each triangle and each pixel.
 const char* GlShaderSources::meshVertex() {
   return R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -20,10 +22,13 @@ uniform mat3 uNormalMatrix;
 #endif
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform vec4 uMainTexST;
 uniform vec3 uCameraPos;
 uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;  // density, start, end
+#ifdef TEXTURED
+uniform vec4 uMainTexST;
+out vec2 vUV;
+#endif
 #ifdef LIT
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;  // the way the light travels, world
@@ -31,12 +36,11 @@ uniform vec3 uSunColor;      // colour times intensity; black without a sun
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[4];
 uniform vec3 uPointColor[4];
-uniform int uDoubleSided;  // 0 when back faces are culled and never lit
-out vec3 vLightFront;
-out vec3 vLightBack;
+#ifdef TWO_SIDED
+out vec3 vTintBack;  // the vertex colour times the back faces' light
 #endif
-out vec2 vUV;
-out vec4 vColor;
+#endif
+out vec4 vTint;  // the vertex colour, times the front faces' light when lit
 out float vFogKeep;
 #ifdef LIT
 vec3 lightFor(vec3 n, vec3 worldPos) {
@@ -59,13 +63,17 @@ void main() {
   mat3 normalMatrix = uNormalMatrix;
 #endif
   vec4 world = model * vec4(aPosition, 1.0);
+#ifdef TEXTURED
   vUV = aUV * uMainTexST.xy + uMainTexST.zw;
-  vColor = aColor;
+#endif
+  vTint = aColor;
 #ifdef LIT
   vec3 n = normalMatrix * aNormal;
   n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
-  vLightFront = lightFor(n, world.xyz);
-  vLightBack = uDoubleSided != 0 ? lightFor(-n, world.xyz) : vLightFront;
+  vTint.rgb *= lightFor(n, world.xyz);
+#ifdef TWO_SIDED
+  vTintBack = aColor.rgb * lightFor(-n, world.xyz);
+#endif
 #endif
   float keep = 1.0;
   if (uFogMode != 0) {
@@ -82,27 +90,38 @@ void main() {
 
 const char* GlShaderSources::meshFragment() {
   return R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
+in vec4 vTint;
 in float vFogKeep;
+#ifdef TEXTURED
+in vec2 vUV;
+uniform sampler2D uMainTex;
+#endif
 #ifdef LIT
-in vec3 vLightFront;
-in vec3 vLightBack;
+#ifdef TWO_SIDED
+in vec3 vTintBack;
+#endif
 uniform vec3 uEmission;
 #endif
 out vec4 fragColor;
-uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform float uCutoff;
 uniform vec3 uFogColor;
 void main() {
-  vec4 albedo = texture(uMainTex, vUV) * uColor * vColor;
+  vec4 tint = vTint;
+#if defined(LIT) && defined(TWO_SIDED)
+  if (!gl_FrontFacing) tint.rgb = vTintBack;
+#endif
+#ifdef TEXTURED
+  vec4 albedo = texture(uMainTex, vUV) * uColor * tint;
+#else
+  vec4 albedo = uColor * tint;
+#endif
 #ifdef CUTOUT
   if (albedo.a < uCutoff) discard;
 #endif
   vec3 rgb = albedo.rgb;
 #ifdef LIT
-  rgb = rgb * (gl_FrontFacing ? vLightFront : vLightBack) + uEmission;
+  rgb += uEmission;
 #endif
   fragColor = vec4(mix(uFogColor, rgb, vFogKeep), albedo.a);
 }
