@@ -90,6 +90,11 @@ constexpr int kTerrainChunks = 8;
 // the screen's height), from every second vertex down to the next height, then from every fourth.
 // At the main camera's field of view a 500-unit chunk keeps its full grid within about 870 units.
 constexpr float kTerrainLevelHeights[] = {0.5f, 0.25f};
+// A chunk whose coarser level strays from its full grid by no more than this on screen (a fraction
+// of the screen's height: about two pixels at 480) takes that level sooner, at up to twice the
+// height above: flat and gently rolling ground looks the same from fewer triangles.
+constexpr float kTerrainTolerableError = 0.004f;
+constexpr float kTerrainSoonest = 2;
 
 const SCENES kMaps[] = {SCENES::SCENE_MAP_1, SCENES::SCENE_MAP_2, SCENES::SCENE_MAP_3, SCENES::SCENE_MAP_4,
                         SCENES::SCENE_MAP_TEST};
@@ -104,6 +109,13 @@ void setSky(const MapDescription& map) {
   sky.fogMode = eng::FogMode::Exponential;
   sky.fogDensity = map.fog;
   sky.fogColor = map.fogColour;
+}
+
+// The height on screen below which a chunk of side `size` leaves its level `i` for the next.
+float terrainTransition(const TerrainChunkLevels& piece, std::size_t i, float size) {
+  const float base = kTerrainLevelHeights[std::min(i, std::size(kTerrainLevelHeights) - 1)];
+  const float error = i + 1 < piece.errors.size() ? piece.errors[i + 1] : 0.0f;
+  return levelTransitionHeight(base, error, size, kTerrainTolerableError, kTerrainSoonest);
 }
 
 void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
@@ -129,20 +141,21 @@ void addTerrain(eng::Scene& scene, const MapTerrain& terrain, float size) {
       addLevel(drawn.addChild("TerrainChunk"), std::move(piece));
     return;
   }
+  const float chunkSize = size / static_cast<float>(kTerrainChunks);
   for (TerrainChunkLevels& piece : pieces) {
     eng::GameObject& chunk = drawn.addChild("TerrainChunk");
     std::vector<eng::LOD> lods;
     for (std::size_t i = 0; i < piece.levels.size(); ++i) {
       eng::GameObject& level = i == 0 ? chunk : chunk.addChild("TerrainCoarse" + std::to_string(i));
       const bool last = i + 1 == piece.levels.size();
-      const float height = last ? 0 : kTerrainLevelHeights[std::min(i, std::size(kTerrainLevelHeights) - 1)];
+      const float height = last ? 0 : terrainTransition(piece, i, chunkSize);
       lods.push_back(eng::LOD{height, {eng::Ref<eng::Renderer>(addLevel(level, piece.levels[i]))}});
     }
     if (lods.size() < 2) continue;
     eng::LODGroup& lod = chunk.addComponent<eng::LODGroup>();
     lod.setLODs(std::move(lods));
     lod.recalculateBounds();
-    lod.size = size / static_cast<float>(kTerrainChunks);
+    lod.size = chunkSize;
   }
 }
 

@@ -48,6 +48,27 @@ float edgeError(const GridView& g, int cx, int cz, int step) {
   return worst;
 }
 
+// How far the full grid's vertices inside chunk (cx, cz) lie above or below the surface a level of
+// `step` draws there: the level's own triangles, split along the grid's diagonal.
+float surfaceError(const GridView& g, int cx, int cz, int step) {
+  const int x0 = cx * g.cells, z0 = cz * g.cells;
+  float worst = 0;
+  for (int cj = 0; cj < g.cells; cj += step)
+    for (int ci = 0; ci < g.cells; ci += step) {
+      const float ha = g.height(x0 + ci, z0 + cj), hb = g.height(x0 + ci + step, z0 + cj),
+                  hc = g.height(x0 + ci, z0 + cj + step), he = g.height(x0 + ci + step, z0 + cj + step);
+      for (int j = 0; j <= step; ++j)
+        for (int i = 0; i <= step; ++i) {
+          const float u = static_cast<float>(i) / static_cast<float>(step),
+                      v = static_cast<float>(j) / static_cast<float>(step);
+          // Triangle (a, c, e) where v >= u, (a, e, b) where u >= v.
+          const float drawn = v >= u ? ha + (he - hc) * u + (hc - ha) * v : ha + (hb - ha) * u + (he - hb) * v;
+          worst = std::max(worst, std::abs(g.height(x0 + ci + i, z0 + cj + j) - drawn));
+        }
+    }
+  return worst;
+}
+
 std::shared_ptr<eng::Mesh> buildLevel(const GridView& g, int cx, int cz, int step, float skirtDepth) {
   const int k = g.cells / step;  // cells of this level along a side
   const int x0 = cx * g.cells, z0 = cz * g.cells;
@@ -113,11 +134,20 @@ std::vector<TerrainChunkLevels> terrainChunkLevels(const eng::Mesh& grid, int ch
   std::vector<TerrainChunkLevels> out;
   for (int cz = 0; cz < chunks; ++cz)
     for (int cx = 0; cx < chunks; ++cx) {
-      TerrainChunkLevels piece{cx, cz, {}};
-      for (int s : used) piece.levels.push_back(buildLevel(g, cx, cz, s, skirtDepth));
+      TerrainChunkLevels piece{cx, cz, {}, {}};
+      for (int s : used) {
+        piece.levels.push_back(buildLevel(g, cx, cz, s, skirtDepth));
+        piece.errors.push_back(s == 1 ? 0.0f : surfaceError(g, cx, cz, s));
+      }
       out.push_back(std::move(piece));
     }
   return out;
+}
+
+float levelTransitionHeight(float base, float nextError, float chunkSize, float tolerableError, float soonest) {
+  const float soonestHeight = base * std::max(soonest, 1.0f);
+  if (nextError <= 0) return soonestHeight;
+  return std::clamp(tolerableError * chunkSize / nextError, base, soonestHeight);
 }
 
 }  // namespace content

@@ -188,6 +188,37 @@ TEST(TerrainLevelsTest, SkirtsCloseTheGapBetweenNeighboursAtDifferentLevels) {
   EXPECT_GT(gaps, 10u) << "the ground is bumpy enough for the levels to part";
 }
 
+// Flat ground with two spikes: one on a vertex that every coarse level leaves out, one on a vertex
+// that every second vertex keeps (so that level bends up to it) and every fourth leaves out.
+TEST(TerrainLevelsTest, EachLevelsErrorIsTheGroundsLargestStrayFromWhatItDraws) {
+  auto whole = eng::Primitives::heightfield(kResolution, kSize, kSize, [](int x, int z) {
+    if (x == 1 && z == 1) return 5.0f;
+    if (x == 10 && z == 2) return 2.0f;
+    return 0.0f;
+  });
+  const auto pieces = content::terrainChunkLevels(*whole, 4, {1, 2, 4});  // 8 cells a chunk
+  ASSERT_EQ(pieces.size(), 16u);
+  std::map<std::pair<int, int>, std::vector<float>> expected{{{0, 0}, {0, 5, 5}}, {{1, 0}, {0, 1, 2}}};
+  for (const content::TerrainChunkLevels& piece : pieces) {
+    SCOPED_TRACE(::testing::Message() << "chunk " << piece.chunkX << "," << piece.chunkZ);
+    const auto it = expected.find({piece.chunkX, piece.chunkZ});
+    const std::vector<float> errors = it == expected.end() ? std::vector<float>{0, 0, 0} : it->second;
+    ASSERT_EQ(piece.errors.size(), piece.levels.size());
+    for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_NEAR(piece.errors[i], errors[i], 1e-4f) << "level " << i;
+  }
+}
+
+TEST(TerrainLevelsTest, AChunkTakesItsCoarserLevelSoonerTheLessThatLevelStrays) {
+  struct Case {
+    float nextError, expected;
+  };
+  // A 500-unit chunk, level height 0.5, 0.004 of the screen tolerable, at most twice as soon.
+  const Case cases[] = {{0, 1.0f}, {1, 1.0f}, {2, 1.0f}, {3, 0.6667f}, {4, 0.5f}, {40, 0.5f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(content::levelTransitionHeight(0.5f, c.nextError, 500, 0.004f, 2), c.expected, 1e-3f)
+        << "error " << c.nextError;
+}
+
 TEST(TerrainLevelsTest, GridsThatDoNotCutEvenlyGiveFewerLevelsOrNone) {
   const std::shared_ptr<eng::Mesh> whole = bumpyGround();  // 32 cells a side
   EXPECT_TRUE(content::terrainChunkLevels(*whole, 5, {1, 2}).empty()) << "32 cells do not split five ways";
