@@ -29,16 +29,20 @@ VXGameManager* driverOf(const eng::Scene& scene) {
   return nullptr;
 }
 
-}  // namespace
-
-void prepareFlightAircraft(eng::Scene& scene) {
+// The assets of the aircraft the scene's start will place, generated on first asking; null when the
+// scene has no flight or the aircraft has no model (the start says so).
+std::shared_ptr<AircraftAssets> assetsToFly(const eng::Scene& scene) {
   const VXGameManager* driver = driverOf(scene);
-  if (!driver) return;
+  if (!driver) return nullptr;
   const std::string key = driver->aircraftToLoad();
   eng::Resources& resources = eng::resources();
-  if (resources.hasPrefab(aircraftModelName(key)))  // otherwise the start says so
-    resources.load<AircraftAssets>(std::string(kAircraftAssetsPrefix) + key);
+  if (!resources.hasPrefab(aircraftModelName(key))) return nullptr;
+  return resources.load<AircraftAssets>(std::string(kAircraftAssetsPrefix) + key);
 }
+
+}  // namespace
+
+void prepareFlightAircraft(eng::Scene& scene) { assetsToFly(scene); }
 
 std::size_t prepareFlightDraws(eng::Scene& scene) {
   if (!eng::RenderSystem::current().backend().wantsFrames()) return 0;
@@ -52,6 +56,10 @@ std::size_t prepareFlightDraws(eng::Scene& scene) {
           toCome.cameras.push_back({camera, std::make_shared<eng::RenderTexture>(
                                                 kStandInSide, kStandInSide, kStickDepthBits,
                                                 Joystick3DDisplay::textureSamples(stick->msaa))});
+  // The aircraft's materials, made with its assets earlier in the load.
+  const std::shared_ptr<AircraftAssets> assets = assetsToFly(scene);
+  if (assets)
+    for (const auto& [slot, material] : assets->materials) toCome.materials.push_back(material.get());
   return eng::prepareDrawStates(scene, toCome);
 }
 

@@ -41,6 +41,8 @@ class RenderBackend {
   // has this done for the scene it brings in); nothing where there is no device.
   virtual void prepare(const Texture& texture) { (void)texture; }
   virtual void prepare(const Mesh& mesh) { (void)mesh; }
+  // Builds the device program that drawing a mesh with `material` will use, without drawing.
+  virtual void prepare(const Material& material) { (void)material; }
   // Readies what drawing the pass's renderers into its target, or the overlay with these textures,
   // will take on the device (a software driver builds a shader variant for each new combination of
   // program, state, texture kind and target at its first draw), so that the scene's first frame does

@@ -83,6 +83,8 @@ std::size_t prepareDrawStates(const Scene& scene, const DrawsToCome& toCome) {
   RenderBackend& backend = RenderSystem::current().backend();
   if (!backend.wantsFrames()) return 0;
   const std::vector<RenderPass> passes = preparationPasses(scene, toCome);
+  for (const Material* material : toCome.materials)
+    if (material) backend.prepare(*material);
   for (const RenderPass& pass : passes) backend.prepare(pass);
   // The overlay's draws differ by the kind of texture they show (render textures among them).
   std::vector<const Texture*> textures{nullptr};

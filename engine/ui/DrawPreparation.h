@@ -12,18 +12,22 @@
 namespace eng {
 
 class Camera;
+class Material;
 class RenderTexture;
 class Scene;
 
 // What the scene's first frame will draw that the scene does not hold yet when it is readied: a
-// camera of the scene that is off now and will draw into a texture of its own made when it comes on;
-// `like` has that texture's depth and samples (its size does not matter).
+// camera of the scene that is off now and will draw into a texture of its own made when it comes on
+// (`like` has that texture's depth and samples; its size does not matter), and materials to come.
 struct DrawsToCome {
   struct LaterCamera {
     Camera* camera = nullptr;
     std::shared_ptr<RenderTexture> like;
   };
   std::vector<LaterCamera> cameras;
+  // Materials that the first frame will draw on meshes the scene does not hold yet (the model its
+  // start places): the programs they take are built while the scene loads.
+  std::vector<const Material*> materials;
 };
 
 // Every mesh of a mesh filter, every texture of a renderer's materials and every UI graphic's texture

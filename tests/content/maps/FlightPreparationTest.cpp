@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "content/aircraft/AircraftContent.h"
 #include "content/aircraft/AircraftRecord.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backends/null/NullRenderBackend.h"
@@ -44,7 +46,9 @@ class PreparingBackend : public eng::NullRenderBackend {
   void prepare(const eng::RenderPass& pass) override {
     passes.push_back({pass.camera, pass.samples, pass.target ? pass.target->depthBits() : 0, pass.renderers.size()});
   }
+  void prepare(const eng::Material& material) override { materials.insert(&material); }
   std::vector<Pass> passes;
+  std::set<const eng::Material*> materials;
 };
 
 class FlightPreparationTest : public balsa::test::ContentFixture<> {
@@ -110,6 +114,15 @@ TEST_F(FlightPreparationTest, TheChosenAircraftAndTheSticksAreReadyBeforeTheFirs
     EXPECT_EQ(pass->depthBits, stick->_rt->depthBits());
     EXPECT_GT(pass->renderers, 0u) << "the gimbal's parts";
   }
+  // The programs of the aircraft's materials were built during the load; its parts draw with them.
+  std::size_t drawnWithReadied = 0;
+  for (const eng::Renderer* r : driver->aeromodelo->gameObject().getComponentsInChildren<eng::Renderer>(true))
+    for (const std::shared_ptr<eng::Material>& m : r->sharedMaterials()) drawnWithReadied += backend->materials.contains(m.get());
+  EXPECT_GT(drawnWithReadied, 5u);
+  const auto assets = eng::resources().load<content::AircraftAssets>(std::string(content::kAircraftAssetsPrefix) + kChosen);
+  ASSERT_TRUE(assets);
+  for (const auto& [slot, material] : assets->materials)
+    EXPECT_TRUE(backend->materials.contains(material.get())) << material->name();
 }
 
 }  // namespace

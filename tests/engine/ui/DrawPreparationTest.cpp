@@ -34,6 +34,7 @@ class PreparingBackend : public eng::NullRenderBackend {
   using eng::NullRenderBackend::prepare;
   void prepare(const eng::Texture& texture) override { ++prepared_[&texture]; }
   void prepare(const eng::Mesh& mesh) override { ++prepared_[&mesh]; }
+  void prepare(const eng::Material& material) override { ++prepared_[&material]; }
   bool wantsFrames() const override { return true; }
   void prepare(const eng::RenderPass& pass) override { passes.push_back(pass.camera); }
   void prepareUi(const std::vector<const eng::Texture*>& textures) override { uiTextures = textures; }
@@ -166,6 +167,16 @@ TEST_F(DrawPreparationTest, ACameraThatComesOnLaterIsReadiedIntoAStandInOfItsKin
   EXPECT_EQ(passes[1].renderers, (std::vector<eng::Renderer*>{renderers["Stick"], renderers["Boot"]}));
   EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene(), toCome), 2u);
   EXPECT_EQ(backend->passes, (std::vector<const eng::Camera*>{&screen, &later}));
+}
+
+TEST_F(DrawPreparationTest, MaterialsToComeAreHandedWithTheScenesDrawStates) {
+  eng::GameObject::create("Screen").addComponent<eng::Camera>();
+  const auto paint = std::make_shared<eng::Material>(), glass = std::make_shared<eng::Material>("Transparent/Diffuse");
+  eng::DrawsToCome toCome;
+  toCome.materials = {paint.get(), nullptr, glass.get()};
+  EXPECT_EQ(eng::prepareDrawStates(eng::scenes().activeScene(), toCome), 1u);
+  EXPECT_EQ(prepared[paint.get()], 1);
+  EXPECT_EQ(prepared[glass.get()], 1);
 }
 
 TEST_F(DrawPreparationTest, NothingIsDrawnAheadWhenTheBackendDrawsNoFrames) {

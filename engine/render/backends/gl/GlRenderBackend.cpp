@@ -175,6 +175,10 @@ void GlRenderBackend::prepare(const Mesh& mesh) {
   if (ready_ && !shutDown_) meshFor(mesh);
 }
 
+void GlRenderBackend::prepare(const Material& material) {
+  if (ready_ && !shutDown_) (void)meshProgram(MeshVariant::of(material, false)).ready();
+}
+
 // Binds the framebuffer the pass draws into: its target's (made or resized first; null for the
 // screen). Nothing when the target cannot be made.
 std::optional<GlRenderTarget*> GlRenderBackend::bindTarget(const RenderPass& pass) {

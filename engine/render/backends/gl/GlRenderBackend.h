@@ -50,6 +50,7 @@ class GlRenderBackend : public RenderBackend {
   bool readScreen(std::vector<Color32>& pixels, int& width, int& height) override;
   void prepare(const Texture& texture) override;
   void prepare(const Mesh& mesh) override;
+  void prepare(const Material& material) override;
   void prepare(const RenderPass& pass) override;
   void prepareUi(const std::vector<const Texture*>& textures) override;
   void releaseImGui() override { imgui_.release(); }
