@@ -51,6 +51,14 @@ float Camera::aspect() const {
   return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
+float Camera::relativeHeight(const Vector3& centre, float size) const {
+  if (orthographic) return orthographicSize > 0 ? size / (2.0f * orthographicSize) : 1.0f;
+  const float distance = Vector3::distance(centre, transform().position());
+  const float halfAngle = std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+  if (distance <= 1e-6f || halfAngle <= 0.0f) return 1.0f;
+  return size / (2.0f * distance * halfAngle);
+}
+
 Matrix4x4 Camera::cameraToWorldMatrix() const {
   return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
 }

@@ -75,6 +75,9 @@ class Camera : public Component {
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
+  // How high something `size` across, centred at `centre`, stands on this camera's picture: a
+  // fraction of the picture's height (1 at the camera itself; lodBias is not applied).
+  float relativeHeight(const Vector3& centre, float size) const;
 
   // World to the camera's own left-handed frame (x right, y up, z forward), and back.
   Matrix4x4 worldToCameraMatrix() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
@@ -27,12 +26,7 @@ void LODGroup::setLODs(std::vector<LOD> lods) { lods_ = std::move(lods); }
 float LODGroup::relativeHeight(const Camera& camera) const {
   const Vector3 scale = transform().lossyScale();
   const float worldSize = size * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  if (camera.orthographic) return camera.orthographicSize > 0 ? worldSize / (2.0f * camera.orthographicSize) : 1.0f;
-  const float distance =
-      Vector3::distance(transform().transformPoint(localReferencePoint), camera.transform().position());
-  const float halfAngle = std::tan(camera.fieldOfView * math::kDeg2Rad * 0.5f);
-  if (distance <= 1e-6f || halfAngle <= 0.0f) return 1.0f;
-  return worldSize / (2.0f * distance * halfAngle);
+  return camera.relativeHeight(transform().transformPoint(localReferencePoint), worldSize);
 }
 
 int LODGroup::selectLOD(const Camera& camera) const {

@@ -6,7 +6,6 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
@@ -98,14 +97,12 @@ bool withinCullDistance(const Camera& cam, int layer, const Vector3& camPos, con
   return limit <= 0.0f || Vector3::distance(camPos, center) <= limit;
 }
 
-// How many pixels of the camera's picture the bounds span at most, for small-object culling.
+// How many pixels of the camera's picture the bounds span at most, for small-object culling: all
+// of them for bounds around or close to the camera.
 float pixelSpan(const Camera& cam, const Vector3& camPos, const Bounds& bounds, float pixelHeight) {
   const float diameter = 2.0f * bounds.extents.magnitude();
-  if (cam.orthographic) return cam.orthographicSize > 0 ? diameter / (2.0f * cam.orthographicSize) * pixelHeight : pixelHeight;
-  const float distance = Vector3::distance(camPos, bounds.center);
-  const float halfAngle = std::tan(cam.fieldOfView * math::kDeg2Rad * 0.5f);
-  if (distance <= diameter || halfAngle <= 0.0f) return pixelHeight;
-  return diameter / (2.0f * distance * halfAngle) * pixelHeight;
+  if (!cam.orthographic && Vector3::distance(camPos, bounds.center) <= diameter) return pixelHeight;
+  return cam.relativeHeight(bounds.center, diameter) * pixelHeight;
 }
 
 // The renderers of every level a group does not show to this camera.

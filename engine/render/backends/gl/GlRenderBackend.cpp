@@ -1,9 +1,9 @@
 #include "engine/render/backends/gl/GlRenderBackend.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
